@@ -1,0 +1,68 @@
+// dreamward: one executable for the window, the headless driver and the authors' tools.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/driver.hpp"
+#include "app/options.hpp"
+#include "game/screens/game.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shipped data folder: the one this build was made from, else "data" beside the executable.
+fs::path ShippedData(const char* argv0) {
+  std::error_code ec;
+  if (fs::is_directory(DREAMWARD_DATA_DIR, ec)) return DREAMWARD_DATA_DIR;
+  return fs::weakly_canonical(fs::path(argv0), ec).parent_path() / "data";
+}
+
+int Fail(const std::string& message, int code) {
+  std::cerr << "dreamward: " << message << "\n";
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto line = dw::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!line) return Fail(error + "\n" + dw::UsageText(), 2);
+  using Action = dw::CommandLine::Action;
+  if (line->action == Action::Help) {
+    std::cout << dw::UsageText();
+    return 0;
+  }
+  if (line->action == Action::Version) {
+    std::cout << "dreamward " << DREAMWARD_VERSION << "\n";
+    return 0;
+  }
+
+  dw::GameOptions options;
+  options.data = line->dataDir.empty() ? ShippedData(argv[0]) : fs::path(line->dataDir);
+  options.mod = line->mod;
+  options.saves = line->saveDir.empty() ? dw::DataDir::DefaultRoot() : fs::path(line->saveDir);
+  options.seed = line->seed;
+  if (!options.mod.empty() && !fs::is_directory(options.mod)) return Fail("the mod folder " + line->mod + " does not exist", 1);
+
+  dw::Game game(options);
+  std::vector<std::string> problems;
+  const bool loaded = game.Load(problems);
+  for (const auto& problem : problems) std::cerr << problem << "\n";
+  if (line->action == Action::CheckContent) return loaded ? 0 : 1;
+  if (!loaded) return Fail("the game's data is broken (see above); it cannot start", 1);
+
+  switch (line->action) {
+    case Action::Headless: {
+      if (line->script.empty()) return dw::RunDriver(game, std::cin, std::cout);
+      std::ifstream script(line->script);
+      if (!script) return Fail("cannot read the script " + line->script, 1);
+      return dw::RunDriver(game, script, std::cout);
+    }
+    case Action::Window:
+      return Fail("this build has no window yet; play it with --headless", 1);
+    default:
+      return Fail("this command is not available in this build yet", 1);
+  }
+}

@@ -1,0 +1,130 @@
+#include "app/options.hpp"
+
+#include <functional>
+#include <map>
+
+#include "engine/utf8.hpp"
+
+namespace dw {
+
+const char* UsageText() {
+  return "usage: dreamward [OPTIONS]\n"
+         "  (no action)                  play the game in a window\n"
+         "  --headless [SCRIPT]          run driver commands from SCRIPT or standard input\n"
+         "  --autoplay N [--mode M]      let the bot play N whole runs headless\n"
+         "  --check-content              check the shipped (and --mod) content and layouts\n"
+         "  --import-dialogues XLSX [--out FILE]   import the dialogue workbook\n"
+         "  --export-dialogues XLSX      write the dialogues into a workbook\n"
+         "options:\n"
+         "  --save-dir DIR   where SaveDate.json and GlobalDate.json live\n"
+         "  --mod DIR        an overlay of the data folder (DIR/PATH replaces data/PATH)\n"
+         "  --data DIR       the data folder to use instead of the shipped one\n"
+         "  --seed N         seed of the random source\n"
+         "  --fullscreen, --window WxH, --screenshot PNG --frames N\n"
+         "  --help, --version\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  CommandLine line;
+  using Action = CommandLine::Action;
+  size_t i = 0;
+  auto next = [&](const std::string& option) -> std::optional<std::string> {
+    if (i + 1 >= args.size()) {
+      error = option + " needs a value";
+      return std::nullopt;
+    }
+    return args[++i];
+  };
+  auto number = [&](const std::string& option, int& out) {
+    auto value = next(option);
+    if (!value) return false;
+    if (!utf8::ParseInt(*value, out) || out < 0) {
+      error = option + " needs a whole number, not \"" + *value + "\"";
+      return false;
+    }
+    return true;
+  };
+  auto text = [&](std::string CommandLine::*field) {
+    return [&, field](const std::string& option) {
+      auto value = next(option);
+      if (value) line.*field = *value;
+      return value.has_value();
+    };
+  };
+  auto action = [&](Action a) {
+    return [&, a](const std::string&) {
+      line.action = a;
+      return true;
+    };
+  };
+  const std::map<std::string, std::function<bool(const std::string&)>> options = {
+      {"--help", action(Action::Help)},
+      {"-h", action(Action::Help)},
+      {"--version", action(Action::Version)},
+      {"--check-content", action(Action::CheckContent)},
+      {"--headless",
+       [&](const std::string&) {
+         line.action = Action::Headless;
+         if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) line.script = args[++i];
+         return true;
+       }},
+      {"--autoplay",
+       [&](const std::string& option) {
+         line.action = Action::Autoplay;
+         return number(option, line.runs);
+       }},
+      {"--import-dialogues",
+       [&](const std::string& option) {
+         line.action = Action::ImportDialogues;
+         return text(&CommandLine::xlsx)(option);
+       }},
+      {"--export-dialogues",
+       [&](const std::string& option) {
+         line.action = Action::ExportDialogues;
+         return text(&CommandLine::xlsx)(option);
+       }},
+      {"--out", text(&CommandLine::out)},
+      {"--mode", text(&CommandLine::mode)},
+      {"--save-dir", text(&CommandLine::saveDir)},
+      {"--data-dir", text(&CommandLine::saveDir)},
+      {"--mod", text(&CommandLine::mod)},
+      {"--data", text(&CommandLine::dataDir)},
+      {"--screenshot", text(&CommandLine::screenshot)},
+      {"--frames", [&](const std::string& option) { return number(option, line.frames); }},
+      {"--fullscreen",
+       [&](const std::string&) {
+         line.fullscreen = true;
+         return true;
+       }},
+      {"--seed",
+       [&](const std::string& option) {
+         int seed = 0;
+         if (!number(option, seed)) return false;
+         line.seed = static_cast<std::uint64_t>(seed);
+         return true;
+       }},
+      {"--window",
+       [&](const std::string& option) {
+         auto value = next(option);
+         if (!value) return false;
+         const size_t x = value->find('x');
+         if (x == std::string::npos || !utf8::ParseInt(value->substr(0, x), line.windowWidth) ||
+             !utf8::ParseInt(value->substr(x + 1), line.windowHeight) || line.windowWidth <= 0 || line.windowHeight <= 0) {
+           error = "--window needs a size such as 1280x720, not \"" + *value + "\"";
+           return false;
+         }
+         return true;
+       }},
+  };
+  for (; i < args.size(); ++i) {
+    auto option = options.find(args[i]);
+    if (option == options.end()) {
+      error = "unknown option \"" + args[i] + "\"";
+      return std::nullopt;
+    }
+    if (!option->second(args[i])) return std::nullopt;
+  }
+  return line;
+}
+
+}  // namespace dw

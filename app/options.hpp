@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the one executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dw {
+
+struct CommandLine {
+  enum class Action { Window, Headless, Autoplay, CheckContent, ImportDialogues, ExportDialogues, Help, Version };
+  Action action = Action::Window;
+  std::string script;  // --headless SCRIPT, or standard input
+  std::string xlsx;
+  std::string out;
+  int runs = 0;
+  std::string mode;
+  std::string saveDir;
+  std::string mod;
+  std::string dataDir;
+  std::uint64_t seed = 0;
+  bool fullscreen = false;
+  int windowWidth = 0, windowHeight = 0;
+  std::string screenshot;
+  int frames = 0;
+};
+
+// Parses argv; on bad usage returns nothing and says why in `error`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();
+
+}  // namespace dw

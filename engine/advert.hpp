@@ -1,0 +1,25 @@
+#pragma once
+// The rewarded-video service, simulated locally: a request starts a "video" that the player (or
+// the driver's `ad` command) either watches to the end, which confirms the reward, or closes.
+#include <functional>
+
+namespace dw {
+
+class AdvertService {
+ public:
+  // Starts a video; `onReward` runs only if it is confirmed. A request while one plays replaces it.
+  void Play(std::function<void()> onReward);
+  bool Playing() const { return playing_; }
+  // Both return false when no video is playing.
+  bool Confirm();
+  bool Decline();
+  // Told when a video starts (true) or ends (false), so the screen can show it.
+  std::function<void(bool)> onPlayingChanged;
+
+ private:
+  void SetPlaying(bool playing);
+  bool playing_ = false;
+  std::function<void()> onReward_;
+};
+
+}  // namespace dw

@@ -1,0 +1,211 @@
+#include "engine/layouts.hpp"
+
+#include <functional>
+
+#include "engine/data_files.hpp"
+#include "engine/json.hpp"
+
+namespace dw {
+
+namespace {
+
+using Setter = std::function<bool(const Json&, Node&)>;
+
+Setter Text(std::string Node::*field) {
+  return [field](const Json& j, Node& n) { return j.is_string() && (n.*field = j.get<std::string>(), true); };
+}
+Setter Number(float Node::*field) {
+  return [field](const Json& j, Node& n) { return j.is_number() && (n.*field = j.get<float>(), true); };
+}
+Setter Flag(bool Node::*field) {
+  return [field](const Json& j, Node& n) { return j.is_boolean() && (n.*field = j.get<bool>(), true); };
+}
+
+const std::map<std::string, Color Node::*>& ColourMembers() {
+  static const std::map<std::string, Color Node::*> members = {
+      {"color", &Node::color}, {"textColor", &Node::textColor}, {"tint", &Node::tint}};
+  return members;
+}
+
+// Every member a node may have besides its colours; anything else is a typo worth reporting.
+const std::map<std::string, Setter>& Members() {
+  static const std::map<std::string, Setter> members = {
+      {"name", [](const Json&, Node&) { return true; }},
+      {"children", [](const Json& j, Node&) { return j.is_array(); }},
+      {"type", Text(&Node::type)},
+      {"style", Text(&Node::style)},
+      {"text", Text(&Node::text)},
+      {"align", Text(&Node::align)},
+      {"pictureList", Text(&Node::pictureList)},
+      {"picture", Text(&Node::picture)},
+      {"click", Text(&Node::binding)},
+      {"fontSize", Number(&Node::fontSize)},
+      {"spacing", Number(&Node::spacing)},
+      {"value", Number(&Node::value)},
+      {"min", Number(&Node::minValue)},
+      {"max", Number(&Node::maxValue)},
+      {"shown", Flag(&Node::shown)},
+      {"interactable", Flag(&Node::interactable)},
+      {"rect",
+       [](const Json& j, Node& n) {
+         if (!j.is_array() || j.size() != 4) return false;
+         for (const auto& v : j)
+           if (!v.is_number()) return false;
+         n.rect = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+         return true;
+       }},
+      {"points",
+       [](const Json& j, Node& n) {
+         if (!j.is_array()) return false;
+         for (const auto& p : j) {
+           if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
+           n.points.push_back({p[0].get<float>(), p[1].get<float>()});
+         }
+         return true;
+       }},
+      {"states",
+       [](const Json& j, Node& n) {
+         if (!j.is_object()) return false;
+         for (const auto& [key, v] : j.items()) {
+           if (!v.is_boolean()) return false;
+           n.states[key] = v.get<bool>();
+         }
+         return true;
+       }},
+  };
+  return members;
+}
+
+struct NodeReader {
+  std::string file;
+  std::vector<std::string>& problems;
+  bool ok = true;
+
+  void Problem(const std::string& place, const std::string& what) {
+    problems.push_back(file + ": " + place + ": " + what);
+    ok = false;
+  }
+
+  void ReadColor(const Json& json, Color& color, const std::string& place) {
+    auto hex = [](char c) -> int {
+      if (c >= '0' && c <= '9') return c - '0';
+      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+      return -1;
+    };
+    if (json.is_string()) {
+      const std::string& s = json.get_ref<const std::string&>();
+      if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+        std::uint8_t parts[4] = {0, 0, 0, 255};
+        bool good = true;
+        for (size_t k = 0; k < (s.size() - 1) / 2; ++k) {
+          const int hi = hex(s[1 + 2 * k]), lo = hex(s[2 + 2 * k]);
+          good = good && hi >= 0 && lo >= 0;
+          parts[k] = static_cast<std::uint8_t>(hi * 16 + lo);
+        }
+        if (good) {
+          color = {parts[0], parts[1], parts[2], parts[3]};
+          return;
+        }
+      }
+    }
+    Problem(place, "a colour is written \"#rrggbb\" or \"#rrggbbaa\"");
+  }
+
+  std::unique_ptr<Node> Read(const Json& json, const std::string& place) {
+    if (!json.is_object()) {
+      Problem(place, "expected a node object");
+      return nullptr;
+    }
+    auto node = std::make_unique<Node>();
+    auto name = json.find("name");
+    if (name == json.end() || !name->is_string()) {
+      Problem(place, "a node needs a \"name\"");
+      return nullptr;
+    }
+    node->name = name->get<std::string>();
+    const std::string here = place.empty() ? node->name : place + "/" + node->name;
+
+    for (const auto& [key, value] : json.items()) {
+      if (auto colour = ColourMembers().find(key); colour != ColourMembers().end()) {
+        ReadColor(value, (*node).*(colour->second), here);
+        continue;
+      }
+      auto setter = Members().find(key);
+      if (setter == Members().end()) {
+        Problem(here, "unknown member \"" + key + "\"");
+      } else if (!setter->second(value, *node)) {
+        Problem(here, "member \"" + key + "\" has the wrong form");
+      }
+    }
+    if (auto children = json.find("children"); children != json.end() && children->is_array())
+      for (const auto& child : *children)
+        if (auto built = Read(child, here)) node->Add(std::move(built));
+    return node;
+  }
+};
+
+std::unique_ptr<Node> ParseTree(const std::string& text, const std::string& file, std::vector<std::string>& problems,
+                                std::map<std::string, std::unique_ptr<Node>>* templates) {
+  Json json;
+  std::string error;
+  if (!ParseJson(text, json, error)) {
+    problems.push_back(file + ": " + error);
+    return nullptr;
+  }
+  NodeReader reader{file, problems};
+  if (templates) {
+    auto list = json.find("templates");
+    if (!json.is_object() || list == json.end() || !list->is_array()) {
+      problems.push_back(file + ": expected {\"templates\": [...]}");
+      return nullptr;
+    }
+    for (const auto& item : *list)
+      if (auto node = reader.Read(item, "")) (*templates)[node->name] = std::move(node);
+    return nullptr;
+  }
+  auto node = reader.Read(json, "");
+  return reader.ok ? std::move(node) : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Node> Layouts::ParseNode(const std::string& text, const std::string& file,
+                                         std::vector<std::string>& problems) {
+  return ParseTree(text, file, problems, nullptr);
+}
+
+bool Layouts::Load(const DataFiles& files, const std::vector<std::string>& screens, std::vector<std::string>& problems) {
+  const size_t before = problems.size();
+  for (const auto& screen : screens) {
+    const std::string path = "layouts/" + screen + ".json";
+    auto text = files.Read(path);
+    if (!text) {
+      problems.push_back("data/" + path + ": the file is missing");
+      continue;
+    }
+    if (auto node = ParseTree(*text, "data/" + path, problems, nullptr)) screens_[screen] = std::move(node);
+  }
+  for (const auto& name : files.List("layouts/templates", ".json")) {
+    const std::string path = "layouts/templates/" + name + ".json";
+    if (auto text = files.Read(path)) ParseTree(*text, "data/" + path, problems, &templates_);
+  }
+  return problems.size() == before;
+}
+
+std::unique_ptr<Node> Layouts::BuildScreen(const std::string& screen) const {
+  auto it = screens_.find(screen);
+  return it == screens_.end() ? nullptr : it->second->Clone();
+}
+
+const Node* Layouts::Template(const std::string& name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : it->second.get();
+}
+
+Node* Layouts::Instantiate(const std::string& name, Node& parent) const {
+  const Node* source = Template(name);
+  return source ? &parent.Add(source->Clone()) : nullptr;
+}
+
+}  // namespace dw

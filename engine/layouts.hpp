@@ -1,0 +1,43 @@
+#pragma once
+// Screen layouts and templates: node trees read from JSON files under data/layouts/.
+//
+// A node is an object; every member is optional except "name":
+//   {"name": "LoadGame", "type": "button", "rect": [0, -200, 360, 90], "text": "继续游戏",
+//    "click": "SaveAndLoad.LoadGame", "children": [ ... ]}
+// Members: name, type, rect [x, y, w, h], shown, interactable, color, style, spacing, text, fontSize,
+// textColor, align, pictureList, picture, tint, value, min, max, points [[x, y], ...], click,
+// states {"name": bool}, children. Colours are "#rrggbb" or "#rrggbbaa".
+// A file holds one node (a screen: its root's children are the screen's top-level objects) or, for
+// templates, {"templates": [node, ...]} with each template found by its name.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/node.hpp"
+
+namespace dw {
+
+class DataFiles;
+
+class Layouts {
+ public:
+  // Reads layouts/NAME.json for each screen and every file under layouts/templates/. Problems are
+  // appended as "FILE: PLACE: PROBLEM"; returns false if there were any.
+  bool Load(const DataFiles& files, const std::vector<std::string>& screens, std::vector<std::string>& problems);
+
+  // A fresh copy of a screen's tree, or nullptr when there is no such screen.
+  std::unique_ptr<Node> BuildScreen(const std::string& screen) const;
+  const Node* Template(const std::string& name) const;
+  // A copy of the template appended to `parent`; nullptr when there is no such template.
+  Node* Instantiate(const std::string& name, Node& parent) const;
+
+  // Reads one node tree from JSON text (for tests and tools); false with a message on error.
+  static std::unique_ptr<Node> ParseNode(const std::string& text, const std::string& file, std::vector<std::string>& problems);
+
+ private:
+  std::map<std::string, std::unique_ptr<Node>> screens_;
+  std::map<std::string, std::unique_ptr<Node>> templates_;
+};
+
+}  // namespace dw

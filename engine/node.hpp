@@ -1,0 +1,112 @@
+#pragma once
+// The scene graph is the view model: game logic changes nodes, the renderer only reads them, and
+// tests and the driver inspect the same tree.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/vec2.hpp"
+
+namespace dw {
+
+struct Color {
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  bool operator==(const Color&) const = default;
+};
+
+// Layout units: a 1920x1080 canvas, origin at its centre, y up. A node's x, y is its centre
+// relative to its parent's centre.
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Something attached to a node that lives and dies with it (a hand card, a tower point).
+class Component {
+ public:
+  virtual ~Component() = default;
+};
+
+class Node {
+ public:
+  explicit Node(std::string name = {}) : name(std::move(name)) {}
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  std::string name;
+  // What the renderer draws: "panel", "text", "image", "button", "slider", "polyline", "scroll",
+  // "row", "column", "grid" (containers lay their children out).
+  std::string type = "panel";
+  Rect rect;
+  bool shown = true;
+  bool interactable = true;
+
+  // Looks, as the layout gives them; the renderer interprets them.
+  Color color{0, 0, 0, 0};  // background fill; transparent draws nothing
+  std::string style;        // "rounded", "framed", ...
+  float spacing = 0;        // gap between children of a row, column or grid
+
+  std::string text;
+  float fontSize = 32;
+  Color textColor{255, 255, 255, 255};
+  std::string align = "center";  // "left", "center", "right"
+
+  std::string pictureList;  // the registry's picture list the picture comes from
+  std::string picture;
+  Color tint{255, 255, 255, 255};
+
+  float value = 0, minValue = 0, maxValue = 1;  // sliders
+  std::vector<Vec2> points;                     // polylines
+
+  // On click: an operation of the screen's table with its arguments ("Control.EnterTrain 三连战"),
+  // or, for objects made at run time (a tower point, an offered card), a handler of their own.
+  std::string binding;
+  std::function<void()> onClick;
+  // Pointer handlers set by controllers (cards, figures, offers); `drag` gets the layout position.
+  std::function<void()> onPress, onRelease;
+  std::function<void(Vec2)> onDrag;
+
+  // Animator: triggers fired since last read, and boolean display states.
+  void SetTrigger(const std::string& trigger) { triggers_.push_back(trigger); }
+  std::vector<std::string> TakeTriggers() { return std::exchange(triggers_, {}); }
+  const std::vector<std::string>& Triggers() const { return triggers_; }
+  std::map<std::string, bool> states;
+
+  std::unique_ptr<Component> component;
+  template <class T> T* Get() const { return dynamic_cast<T*>(component.get()); }
+
+  // Tree.
+  Node* Parent() const { return parent_; }
+  const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
+  size_t ChildCount() const { return children_.size(); }
+  Node* Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  size_t SiblingIndex() const;
+  Node& Add(std::unique_ptr<Node> child);
+  Node& Add(std::string childName) { return Add(std::make_unique<Node>(std::move(childName))); }
+  // Removes and destroys a child (and its subtree).
+  void Remove(Node* child);
+  void RemoveChildren();
+
+  // The first child of that name; nullptr when there is none.
+  Node* Find(std::string_view childName) const;
+  // Children by "A/B/C" from here (each segment the first child of that name).
+  Node* FindPath(std::string_view path) const;
+  // The first node of that name anywhere below, in tree order.
+  Node* FindDeep(std::string_view nodeName) const;
+
+  // Shown, and so are all its ancestors.
+  bool Active() const;
+  // A deep copy (handlers, states and the component are not copied: templates carry none).
+  std::unique_ptr<Node> Clone() const;
+
+ private:
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::string> triggers_;
+};
+
+}  // namespace dw

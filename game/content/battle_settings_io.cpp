@@ -1,0 +1,4 @@
+#include "engine/record_read.hpp"
+#include "game/content/battle_settings.hpp"
+
+DW_RECORD_IO(dw::BattleSettings)

@@ -1,0 +1,43 @@
+#include "game/screens/date_screen.hpp"
+
+#include <iostream>
+
+namespace dw {
+
+DateScreen::DateScreen(Services& services_, const std::string& layout)
+    : Screen(services_.layouts.BuildScreen(layout)),
+      services(services_),
+      Canvas(Need(Root(), "Canvas")),
+      Res(services_.content, services_.layouts),
+      Reward(Need(Canvas, "RewardTrue"), Res.GlobalDate, [this] { Persist.SaveGlob(); }),
+      Persist(Res, SaveAndLoadLinks{services_.saves, clock, Advert, Reward, services_.requestSwitch,
+                                    [this](const std::string& message) { Notify(message); }}),
+      notice_(Need(Canvas, "Notice")),
+      noticeText_(Need(notice_, "Text")),
+      advertPanel_(Need(Canvas, "Advert")) {
+  Advert.onPlayingChanged = [this](bool playing) { advertPanel_.shown = playing; };
+  RegisterShared();
+}
+
+void DateScreen::Notify(const std::string& message) {
+  noticeText_.text = message;
+  notice_.shown = true;
+  std::cerr << "dreamward: " << message << "\n";
+}
+
+void DateScreen::RegisterShared() {
+  Reward.Register(operations);
+  Persist.Register(operations);
+  operations.Add("Advert.Confirm", [this] { Advert.Confirm(); });
+  operations.Add("Advert.Decline", [this] { Advert.Decline(); });
+  operations.Add("Notice.Close", [this] { notice_.shown = false; });
+  // Layouts open and close their own panels by path.
+  for (const auto& [name, shown] : {std::pair{"UI.Show", true}, std::pair{"UI.Hide", false}}) {
+    operations.Add(name, [this, shown = shown](const OperationArgs& args) {
+      std::string error;
+      if (Node* node = Resolve(args[0], error)) node->shown = shown;
+    }, 1);
+  }
+}
+
+}  // namespace dw

@@ -1,0 +1,55 @@
+#include "game/screens/game.hpp"
+
+#include "game/screens/game_screen.hpp"
+#include "game/screens/title_screen.hpp"
+
+namespace dw {
+
+Game::Game(const GameOptions& options)
+    : services(DataFiles(options.data, options.mod), DataDir(options.saves), options.seed) {
+  services.requestSwitch = [this](ScreenId id) { pending_ = id; };
+}
+
+std::unique_ptr<DateScreen> Game::Build(ScreenId id) {
+  if (id == ScreenId::Title) return std::make_unique<TitleScreen>(services);
+  return std::make_unique<GameScreen>(services);
+}
+
+bool Game::Load(std::vector<std::string>& problems) {
+  const size_t before = problems.size();
+  LoadContent(services.files, services.content, problems);
+  if (!services.layouts.Load(services.files, {"title", "game"}, problems)) return false;
+  for (auto [id, file] : {std::pair{ScreenId::Title, "title"}, std::pair{ScreenId::Game, "game"}}) {
+    auto screen = Build(id);
+    for (const auto& problem : screen->Problems()) problems.push_back("data/layouts/" + std::string(file) + ".json: " + problem);
+    // Every control must call an operation the screen has.
+    std::vector<const Node*> stack = {&screen->Root()};
+    while (!stack.empty()) {
+      const Node* node = stack.back();
+      stack.pop_back();
+      std::string error;
+      if (!node->binding.empty() && !screen->operations.Valid(node->binding, error))
+        problems.push_back("data/layouts/" + std::string(file) + ".json: " + node->name + ": " + error);
+      for (const auto& child : node->Children()) stack.push_back(child.get());
+    }
+  }
+  return problems.size() == before;
+}
+
+void Game::Open(ScreenId id) {
+  pending_.reset();
+  screen_.reset();  // the old screen and everything on it go before the new one is built
+  screen_ = Build(id);
+  screen_->Start();
+}
+
+void Game::Frame(double seconds) {
+  if (screen_) screen_->clock.Advance(seconds);
+  Settle();
+}
+
+void Game::Settle() {
+  while (pending_) Open(*pending_);  // a screen's start may itself ask for another
+}
+
+}  // namespace dw

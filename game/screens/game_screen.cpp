@@ -1,0 +1,16 @@
+#include "game/screens/game_screen.hpp"
+
+namespace dw {
+
+GameScreen::GameScreen(Services& services_) : DateScreen(services_, "game") {
+  Persist.ValueTipAnim = &Need(Canvas, "ValueTip");
+  Need(*Persist.ValueTipAnim, "Text");
+  Expose("Control.ValueTipAnim", *Persist.ValueTipAnim);
+}
+
+void GameScreen::Start() {
+  if (services.saves.Exists(kRunFile)) Persist.Load();
+  Persist.LoadGlobal();
+}
+
+}  // namespace dw

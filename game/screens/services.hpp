@@ -1,0 +1,27 @@
+#pragma once
+// What outlives a screen: the data folder, the save folder, the random source, and the content and
+// layouts read once at start.
+#include <functional>
+
+#include "engine/data_dir.hpp"
+#include "engine/data_files.hpp"
+#include "engine/layouts.hpp"
+#include "engine/random.hpp"
+#include "game/content/content.hpp"
+#include "game/state/save_and_load.hpp"
+
+namespace dw {
+
+struct Services {
+  Services(DataFiles files, DataDir saves, std::uint64_t seed)
+      : files(std::move(files)), saves(std::move(saves)), random(seed) {}
+  DataFiles files;
+  DataDir saves;
+  Random random;
+  Content content;
+  Layouts layouts;
+  // Switches screens once the current step (a frame, a driver command) is over.
+  std::function<void(ScreenId)> requestSwitch;
+};
+
+}  // namespace dw

@@ -1,0 +1,18 @@
+#include "game/screens/title_screen.hpp"
+
+namespace dw {
+
+TitleScreen::TitleScreen(Services& services_)
+    : DateScreen(services_, "title"),
+      BigAnim(Need(Canvas, "BigAnim"), Need(Canvas, "LoadGame"), clock, services_.random, services_.saves, Persist) {
+  Persist.Anim = &Need(Canvas, "BigAnim");
+  Node& storyChose = Need(Canvas, "StoryChose");
+  Persist.StoryPanel = &Need(storyChose, "Panel");
+  for (const char* panel : {"UnlockPanelDream", "UnlockPanelMalic", "UnlockPanelTrain"})
+    Need(*Persist.StoryPanel, std::string(panel) + "/CostTip");
+  Expose("SaveAndLoad.Anim", *Persist.Anim);
+}
+
+void TitleScreen::Start() { BigAnim.Show(); }
+
+}  // namespace dw

@@ -1,0 +1,45 @@
+#pragma once
+// The record that survives runs, written to "GlobalDate.json" in this field order.
+#include <string>
+#include <vector>
+
+#include "game/content/combat_records.hpp"
+
+namespace dw {
+
+struct GlobalDate {
+  int FatePoint = 0;
+  int StartStr = 0;
+  int StartAgi = 0;
+  int StartInt = 0;
+  int StartBlood = 0;
+  int StartRob = 0;
+  std::string isPlayWhat = "病栋";  // read through Mode()
+  int TimelyGodBlood = 2000;
+  int GodBlood = 2000;
+  std::string WhoKill;
+  bool isDeadRe = false;
+  std::vector<dw::PropDate> AllPropDate;
+  std::string LevOne = "太阳";
+  std::string LevTwo = "朽坏";
+  std::string isLockChar;
+  int NewsUnLock = 0;
+  std::string EndUnLock;
+  std::string canPlay;
+  std::string isSpecial;
+
+  // The current mode; an empty value stands for the story mode.
+  std::string Mode() const { return isPlayWhat.empty() ? "病栋" : isPlayWhat; }
+
+  bool operator==(const GlobalDate&) const = default;
+  template <class S, class V> static void Fields(S& s, V& v) {
+    v("FatePoint", s.FatePoint); v("StartStr", s.StartStr); v("StartAgi", s.StartAgi); v("StartInt", s.StartInt);
+    v("StartBlood", s.StartBlood); v("StartRob", s.StartRob); v("isPlayWhat", s.isPlayWhat);
+    v("TimelyGodBlood", s.TimelyGodBlood); v("GodBlood", s.GodBlood); v("WhoKill", s.WhoKill);
+    v("isDeadRe", s.isDeadRe); v("AllPropDate", s.AllPropDate); v("LevOne", s.LevOne); v("LevTwo", s.LevTwo);
+    v("isLockChar", s.isLockChar); v("NewsUnLock", s.NewsUnLock); v("EndUnLock", s.EndUnLock);
+    v("canPlay", s.canPlay); v("isSpecial", s.isSpecial);
+  }
+};
+
+}  // namespace dw

@@ -1,0 +1,194 @@
+#include "engine/data_dir.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace dw {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ = fs::temp_directory_path() /
+            ("dreamward-data-dir-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(base_);
+    fs::create_directories(base_);
+  }
+  void TearDown() override { fs::remove_all(base_); }
+
+  // Not created yet: the first write makes it.
+  fs::path Root() const { return base_ / "saves" / "dreamward"; }
+
+  std::set<std::string> Entries() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Root())) names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  static void Put(const fs::path& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
+
+  // The writer's temporary file for `name`, as a crashed run of this process would leave it.
+  static std::string TempOf(const std::string& name) { return name + ".tmp-" + std::to_string(::getpid()); }
+
+  fs::path base_;
+};
+
+TEST_F(DataDirTest, WriteCreatesTheFolderAndReplacesTheWholeFile) {
+  DataDir dir(Root());
+  EXPECT_FALSE(dir.Exists("SaveDate.json"));
+  EXPECT_FALSE(dir.Read("SaveDate.json"));
+  std::string error;
+  ASSERT_TRUE(dir.Write("SaveDate.json", "{\"Name\":\"很长的第一个存档内容\"}", &error)) << error;
+  ASSERT_TRUE(dir.Write("SaveDate.json", "{}", &error)) << error;
+  EXPECT_TRUE(dir.Exists("SaveDate.json"));
+  EXPECT_EQ(dir.Read("SaveDate.json"), "{}");
+  ASSERT_TRUE(dir.Write("GlobalDate.json", ""));
+  EXPECT_EQ(dir.Read("GlobalDate.json"), "");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"SaveDate.json", "GlobalDate.json"}));
+  dir.Delete("SaveDate.json");
+  dir.Delete("SaveDate.json");
+  EXPECT_FALSE(dir.Exists("SaveDate.json"));
+  EXPECT_EQ(Entries(), std::set<std::string>{"GlobalDate.json"});
+}
+
+TEST_F(DataDirTest, LeftoverTemporaryFilesFromACrashDoNotDisturb) {
+  DataDir dir(Root());
+  ASSERT_TRUE(dir.Write("SaveDate.json", "old"));
+  Put(Root() / TempOf("SaveDate.json"), "a half-written save that is longer than the new one");
+  Put(Root() / "SaveDate.json.tmp-1", "from another run");
+  EXPECT_EQ(dir.Read("SaveDate.json"), "old");
+  ASSERT_TRUE(dir.Write("SaveDate.json", "new"));
+  EXPECT_EQ(dir.Read("SaveDate.json"), "new");
+  EXPECT_FALSE(fs::exists(Root() / TempOf("SaveDate.json")));
+}
+
+TEST_F(DataDirTest, FailedWriteReportsTheFileAndLeavesTheOldOne) {
+  DataDir dir(Root());
+  ASSERT_TRUE(dir.Write("SaveDate.json", "old"));
+  ASSERT_TRUE(dir.Write("GlobalDate.json", "kept"));
+
+  // The temporary file cannot be opened.
+  fs::create_directory(Root() / TempOf("SaveDate.json"));
+  std::string error;
+  EXPECT_FALSE(dir.Write("SaveDate.json", "new", &error));
+  EXPECT_NE(error.find((Root() / "SaveDate.json").string()), std::string::npos) << error;
+  EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
+  EXPECT_EQ(dir.Read("SaveDate.json"), "old");
+  fs::remove(Root() / TempOf("SaveDate.json"));
+
+  // The rename fails (a folder is in the way): the temporary file is removed again.
+  fs::create_directories(Root() / "Blocked.json" / "inside");
+  error.clear();
+  EXPECT_FALSE(dir.Write("Blocked.json", "new", &error));
+  EXPECT_NE(error.find("Blocked.json"), std::string::npos) << error;
+  EXPECT_EQ(Entries(), (std::set<std::string>{"SaveDate.json", "GlobalDate.json", "Blocked.json"}));
+  EXPECT_EQ(dir.Read("GlobalDate.json"), "kept");
+}
+
+TEST_F(DataDirTest, RootThatIsAFileFailsAndChangesNothing) {
+  const fs::path file = base_ / "not-a-folder";
+  Put(file, "content");
+  DataDir dir(file);
+  std::string error;
+  EXPECT_FALSE(dir.Write("SaveDate.json", "new", &error));
+  EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+  EXPECT_FALSE(dir.Exists("SaveDate.json"));
+  EXPECT_FALSE(dir.Read("SaveDate.json"));
+  EXPECT_EQ(DataDir(base_).Read("not-a-folder"), "content");
+}
+
+TEST_F(DataDirTest, NamesThatCouldLeaveTheFolderAreRefused) {
+  const std::vector<std::string> refused = {"", ".", "..", "../x", "a/b", "a\\b", ".hidden", "/x", std::string("x\0y", 3)};
+  const std::vector<std::string> plain = {"SaveDate.json", "x", "a.b", "x..y", "存档.json"};
+  fs::create_directories(Root());
+  Put(Root().parent_path() / "x", "outside");
+  Put(Root() / "x", "inside");
+  DataDir dir(Root());
+  for (const std::string& name : refused) {
+    EXPECT_FALSE(DataDir::IsPlainName(name)) << name;
+    std::string error;
+    EXPECT_FALSE(dir.Write(name, "overwritten", &error)) << name;
+    EXPECT_FALSE(error.empty()) << name;
+    EXPECT_FALSE(dir.Exists(name)) << name;
+    EXPECT_FALSE(dir.Read(name)) << name;
+    EXPECT_FALSE(dir.MoveAside(name)) << name;
+    dir.Delete(name);
+  }
+  for (const std::string& name : plain) EXPECT_TRUE(DataDir::IsPlainName(name)) << name;
+  EXPECT_EQ(DataDir(Root().parent_path()).Read("x"), "outside");
+  EXPECT_EQ(dir.Read("x"), "inside");
+}
+
+TEST_F(DataDirTest, MoveAsideNamesTheDamagedFileAndNumbersRepeats) {
+  DataDir dir(Root(), [] { return std::string("20240102-030405"); });
+  EXPECT_FALSE(dir.MoveAside("SaveDate.json"));
+  for (const std::string expected : {"SaveDate.json.damaged-20240102-030405", "SaveDate.json.damaged-20240102-030405-2",
+                                     "SaveDate.json.damaged-20240102-030405-3"}) {
+    ASSERT_TRUE(dir.Write("SaveDate.json", "bad " + expected));
+    EXPECT_EQ(dir.MoveAside("SaveDate.json"), expected);
+    EXPECT_FALSE(dir.Exists("SaveDate.json"));
+    EXPECT_EQ(dir.Read(expected), "bad " + expected);
+  }
+}
+
+TEST_F(DataDirTest, DefaultStampIsTheLocalDateAndTime) {
+  DataDir dir(Root());
+  ASSERT_TRUE(dir.Write("GlobalDate.json", "bad"));
+  const auto moved = dir.MoveAside("GlobalDate.json");
+  ASSERT_TRUE(moved);
+  const std::string prefix = "GlobalDate.json.damaged-";
+  ASSERT_EQ(moved->substr(0, prefix.size()), prefix);
+  std::string shape = moved->substr(prefix.size());
+  for (char& c : shape) c = std::isdigit(static_cast<unsigned char>(c)) ? '9' : c;
+  EXPECT_EQ(shape, "99999999-999999") << *moved;
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      ::setenv(name_, old_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DataDirRootTest, DefaultRootHonoursXdgDataHomeElseHome) {
+  ScopedEnv home("HOME", "/home/doctor");
+  {
+    ScopedEnv data("XDG_DATA_HOME", "/data/share");
+    EXPECT_EQ(DataDir::DefaultRoot(), fs::path("/data/share/dreamward"));
+  }
+  for (const char* unusable : {static_cast<const char*>(nullptr), "", "relative/share"}) {
+    ScopedEnv data("XDG_DATA_HOME", unusable);
+    EXPECT_EQ(DataDir::DefaultRoot(), fs::path("/home/doctor/.local/share/dreamward")) << (unusable ? unusable : "unset");
+  }
+}
+
+}  // namespace
+}  // namespace dw
