@@ -1,7 +1,6 @@
 #include "engine/clock.hpp"
 
 #include <algorithm>
-#include <tuple>
 
 namespace dw {
 
@@ -23,6 +22,7 @@ Clock::~Clock() {
   kept_.clear();
   // Routines held elsewhere outlive this clock: they stay suspended until their owners drop them.
   for (Timer& timer : timers_) {
+    if (timer.resume) timer.resume.promise().clock = nullptr;
   }
 }
 
@@ -32,9 +32,9 @@ void Clock::Advance(double seconds) {
   const double end = now_ + scaled;
   RunFrameUpdates();
   for (;;) {
-    auto next = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-      return std::tie(a.due, a.handle) < std::tie(b.due, b.handle);
-    });
+    // Timers stay in scheduling order, and min_element takes the first of equals.
+    auto next = std::min_element(timers_.begin(), timers_.end(),
+                                 [](const Timer& a, const Timer& b) { return a.due < b.due; });
     if (next == timers_.end() || next->due > end + kEpsilon) break;
     now_ = std::min(next->due, end);
     if (next->resume) {

@@ -216,7 +216,10 @@ void SaveAndLoad::Register(Operations& operations) {
       {"isPlayEnd", &SaveAndLoad::isPlayEnd},
       {"isPlayTrueEnd", &SaveAndLoad::isPlayTrueEnd},
   };
-  for (const auto& [name, run] : plain) operations.Add(std::string("SaveAndLoad.") + name, [this, run] { (this->*run)(); });
+  for (const auto& entry : plain) {
+    auto run = entry.second;
+    operations.Add(std::string("SaveAndLoad.") + entry.first, [this, run] { (this->*run)(); });
+  }
   for (const LockedMode& locked : kLockedModes) {
     const std::string mode = locked.mode, suffix = locked.suffix;
     operations.Add("SaveAndLoad.isPlay" + suffix, [this, mode] { EnterMode(mode); });

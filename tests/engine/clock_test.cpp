@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,14 +76,18 @@ TEST(ClockTest, CancelFromInsideCallbacks) {
   bool later = false;
   const Clock::Handle laterCall = clock.After(0.5, [&] { later = true; });
   clock.After(0.4, [&] { clock.Cancel(laterCall); });
-  int frames = 0;
+  std::string frames;
   Clock::Handle second = 0;
-  const Clock::Handle first = clock.EachFrame([&](float) { clock.Cancel(second); });
-  second = clock.EachFrame([&](float) { ++frames; });
+  const Clock::Handle first = clock.EachFrame([&](float) {
+    frames += '1';
+    clock.Cancel(second);
+  });
+  second = clock.EachFrame([&](float) { frames += '2'; });
+  clock.EachFrame([&](float) { frames += '3'; });
   clock.Advance(2.0);
   EXPECT_EQ(repeats, 3);
   EXPECT_FALSE(later);
-  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(frames, "13");
   clock.Cancel(first);
   clock.Advance(1.0);
   EXPECT_EQ(repeats, 3);
@@ -119,6 +124,17 @@ Routine Steps(Clock& clock, std::vector<int>& frames, const int& frame) {
   frames.push_back(frame);
 }
 
+TEST(ClockTest, WaitsEndOnTheFrameThatReachesThemDespiteRounding) {
+  // Summed in double, 6 frames of 1/60 s fall short of 0.1 and 144 of 2.4.
+  const std::vector<double> waits = {0.1, 0.4, 0.5, 0.6, 2.4};
+  Clock clock;
+  std::vector<int> frames;
+  int frame = 0;
+  for (double wait : waits) clock.After(wait, [&] { frames.push_back(frame); });
+  for (frame = 1; frame <= 150; ++frame) clock.Advance(kFrame);
+  EXPECT_EQ(frames, (std::vector<int>{6, 24, 30, 36, 144}));
+}
+
 TEST(ClockTest, RoutineStepsLandOnTheFramesThatReachTheirWaits) {
   Clock clock;
   std::vector<int> frames;
@@ -143,62 +159,63 @@ TEST(ClockTest, RoutineWaitsAreScaledAndOrderedWithOtherCalls) {
   EXPECT_EQ(order, "call 2");
 }
 
-// Marks when the routine's frame is destroyed, whether or not it ran to its end.
-struct Alive {
-  bool& flag;
-  explicit Alive(bool& f) : flag(f) { flag = true; }
-  ~Alive() { flag = false; }
-};
-
-Routine Guarded(Clock& clock, bool& alive, bool& finished) {
-  Alive guard(alive);
+// The routine's frame holds its own copy of `token`, so the token expires exactly when the frame is
+// destroyed, whether or not the routine ran to its end.
+Routine Guarded(Clock& clock, [[maybe_unused]] std::shared_ptr<int> token, bool& finished) {
   co_await clock.Wait(1.0);
   finished = true;
 }
 
+struct Watched {
+  std::weak_ptr<int> frame;
+  bool finished = false;
+  Routine Start(Clock& clock) {
+    auto token = std::make_shared<int>(1);
+    frame = token;
+    return Guarded(clock, std::move(token), finished);
+  }
+};
+
 TEST(ClockTest, KeptRoutineRunsToItsEndAndIsReleased) {
   Clock clock;
-  bool alive = false;
-  bool finished = false;
-  clock.Keep(Guarded(clock, alive, finished));
-  EXPECT_TRUE(alive);
-  clock.Advance(1.0);
-  EXPECT_TRUE(finished);
-  EXPECT_FALSE(alive);
+  Watched routine;
+  clock.Keep(routine.Start(clock));
+  clock.Advance(0.5);
+  EXPECT_FALSE(routine.frame.expired());
+  clock.Advance(0.5);
+  EXPECT_TRUE(routine.finished);
+  EXPECT_TRUE(routine.frame.expired());
 }
 
 TEST(ClockTest, DroppedRoutineStopsAtItsWait) {
   Clock clock;
-  bool alive = false;
-  bool finished = false;
+  Watched watched;
   {
-    Routine routine = Guarded(clock, alive, finished);
+    Routine routine = watched.Start(clock);
     EXPECT_FALSE(routine.Done());
   }
-  EXPECT_FALSE(alive);
+  EXPECT_TRUE(watched.frame.expired());
   clock.Advance(2.0);
-  EXPECT_FALSE(finished);
+  EXPECT_FALSE(watched.finished);
 }
 
 TEST(ClockTest, DestroyingTheClockDiscardsWaitingRoutinesWithoutResumingThem) {
-  bool keptAlive = false;
-  bool keptFinished = false;
-  bool heldAlive = false;
-  bool heldFinished = false;
-  std::optional<Routine> held;
+  Watched kept;
+  Watched held;
+  std::optional<Routine> holder;
   {
     Clock clock;
-    clock.Keep(Guarded(clock, keptAlive, keptFinished));
-    held.emplace(Guarded(clock, heldAlive, heldFinished));
+    clock.Keep(kept.Start(clock));
+    holder.emplace(held.Start(clock));
     clock.Advance(0.5);
   }
-  EXPECT_FALSE(keptAlive);
-  EXPECT_FALSE(keptFinished);
+  EXPECT_TRUE(kept.frame.expired());
+  EXPECT_FALSE(kept.finished);
   // A routine held outside outlives the clock suspended, and goes with its holder.
-  EXPECT_TRUE(heldAlive);
-  held.reset();
-  EXPECT_FALSE(heldAlive);
-  EXPECT_FALSE(heldFinished);
+  EXPECT_FALSE(held.frame.expired());
+  holder.reset();
+  EXPECT_TRUE(held.frame.expired());
+  EXPECT_FALSE(held.finished);
 }
 
 }  // namespace
