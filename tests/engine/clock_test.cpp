@@ -202,20 +202,27 @@ TEST(ClockTest, DroppedRoutineStopsAtItsWait) {
 TEST(ClockTest, DestroyingTheClockDiscardsWaitingRoutinesWithoutResumingThem) {
   Watched kept;
   Watched held;
+  Watched done;
   std::optional<Routine> holder;
+  std::optional<Routine> doneHolder;
   {
     Clock clock;
+    doneHolder.emplace(done.Start(clock));
+    clock.Advance(1.0);
     clock.Keep(kept.Start(clock));
     holder.emplace(held.Start(clock));
     clock.Advance(0.5);
   }
   EXPECT_TRUE(kept.frame.expired());
   EXPECT_FALSE(kept.finished);
-  // A routine held outside outlives the clock suspended, and goes with its holder.
+  // Routines held outside outlive the clock, and go with their holders without touching it.
   EXPECT_FALSE(held.frame.expired());
   holder.reset();
   EXPECT_TRUE(held.frame.expired());
   EXPECT_FALSE(held.finished);
+  EXPECT_TRUE(done.finished);
+  doneHolder.reset();
+  EXPECT_TRUE(done.frame.expired());
 }
 
 }  // namespace
