@@ -3,14 +3,16 @@
 
 namespace dw {
 
-void AdvertService::Play(std::function<void()> onReward) {
+void AdvertService::Play(std::function<void()> onReward, std::function<void()> onDecline) {
   onReward_ = std::move(onReward);
+  onDecline_ = std::move(onDecline);
   SetPlaying(true);
 }
 
 bool AdvertService::Confirm() {
   if (!playing_) return false;
   auto reward = std::exchange(onReward_, {});
+  onDecline_ = {};
   SetPlaying(false);
   if (reward) reward();
   return true;
@@ -19,7 +21,9 @@ bool AdvertService::Confirm() {
 bool AdvertService::Decline() {
   if (!playing_) return false;
   onReward_ = {};
+  auto declined = std::exchange(onDecline_, {});
   SetPlaying(false);
+  if (declined) declined();
   return true;
 }
 

@@ -7,8 +7,9 @@ namespace dw {
 
 class AdvertService {
  public:
-  // Starts a video; `onReward` runs only if it is confirmed. A request while one plays replaces it.
-  void Play(std::function<void()> onReward);
+  // Starts a video; `onReward` runs only if it is confirmed, `onDecline` only if it is closed.
+  // A request while one plays replaces it.
+  void Play(std::function<void()> onReward, std::function<void()> onDecline = {});
   bool Playing() const { return playing_; }
   // Both return false when no video is playing.
   bool Confirm();
@@ -19,7 +20,7 @@ class AdvertService {
  private:
   void SetPlaying(bool playing);
   bool playing_ = false;
-  std::function<void()> onReward_;
+  std::function<void()> onReward_, onDecline_;
 };
 
 }  // namespace dw

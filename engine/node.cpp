@@ -56,26 +56,8 @@ bool Node::Active() const {
 }
 
 std::unique_ptr<Node> Node::Clone() const {
-  auto copy = std::make_unique<Node>(name);
-  copy->type = type;
-  copy->rect = rect;
-  copy->shown = shown;
-  copy->interactable = interactable;
-  copy->color = color;
-  copy->style = style;
-  copy->spacing = spacing;
-  copy->text = text;
-  copy->fontSize = fontSize;
-  copy->textColor = textColor;
-  copy->align = align;
-  copy->pictureList = pictureList;
-  copy->picture = picture;
-  copy->tint = tint;
-  copy->value = value;
-  copy->minValue = minValue;
-  copy->maxValue = maxValue;
-  copy->points = points;
-  copy->binding = binding;
+  auto copy = std::make_unique<Node>();
+  static_cast<NodeLooks&>(*copy) = *this;
   for (const auto& child : children_) copy->Add(child->Clone());
   return copy;
 }

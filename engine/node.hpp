@@ -31,12 +31,8 @@ class Component {
   virtual ~Component() = default;
 };
 
-class Node {
- public:
-  explicit Node(std::string name = {}) : name(std::move(name)) {}
-  Node(const Node&) = delete;
-  Node& operator=(const Node&) = delete;
-
+// What a node shows and does, as a layout gives it: a template's copy takes all of it.
+struct NodeLooks {
   std::string name;
   // What the renderer draws: "panel", "text", "image", "button", "slider", "polyline", "scroll",
   // "row", "column", "grid" (containers lay their children out).
@@ -45,7 +41,6 @@ class Node {
   bool shown = true;
   bool interactable = true;
 
-  // Looks, as the layout gives them; the renderer interprets them.
   Color color{0, 0, 0, 0};  // background fill; transparent draws nothing
   std::string style;        // "rounded", "framed", ...
   float spacing = 0;        // gap between children of a row, column or grid
@@ -62,19 +57,28 @@ class Node {
   float value = 0, minValue = 0, maxValue = 1;  // sliders
   std::vector<Vec2> points;                     // polylines
 
-  // On click: an operation of the screen's table with its arguments ("Control.EnterTrain 三连战"),
-  // or, for objects made at run time (a tower point, an offered card), a handler of their own.
+  // On click: an operation of the screen's table with its arguments ("Control.EnterTrain 三连战").
   std::string binding;
+  // Boolean display states of the animator ("canChose", "isShow").
+  std::map<std::string, bool> states;
+};
+
+class Node : public NodeLooks {
+ public:
+  explicit Node(std::string nodeName = {}) { name = std::move(nodeName); }
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  // Objects made at run time (a tower point, an offered card) may handle a click themselves.
   std::function<void()> onClick;
   // Pointer handlers set by controllers (cards, figures, offers); `drag` gets the layout position.
   std::function<void()> onPress, onRelease;
   std::function<void(Vec2)> onDrag;
 
-  // Animator: triggers fired since last read, and boolean display states.
+  // Animator triggers fired since they were last read.
   void SetTrigger(const std::string& trigger) { triggers_.push_back(trigger); }
   std::vector<std::string> TakeTriggers() { return std::exchange(triggers_, {}); }
   const std::vector<std::string>& Triggers() const { return triggers_; }
-  std::map<std::string, bool> states;
 
   std::unique_ptr<Component> component;
   template <class T> T* Get() const { return dynamic_cast<T*>(component.get()); }
@@ -100,7 +104,7 @@ class Node {
 
   // Shown, and so are all its ancestors.
   bool Active() const;
-  // A deep copy (handlers, states and the component are not copied: templates carry none).
+  // A deep copy of the looks (handlers, triggers and the component belong to the live object).
   std::unique_ptr<Node> Clone() const;
 
  private:

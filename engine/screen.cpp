@@ -31,9 +31,15 @@ Node* MatchOne(Node& node, const std::string& segment) {
 Node* Match(Node& node, const std::vector<std::string>& segments, size_t i) {
   if (i == segments.size()) return &node;
   if (segments[i] == "**") {
-    if (Node* here = Match(node, segments, i + 1)) return here;
-    for (const auto& child : node.Children())
+    if (i + 1 == segments.size() || segments[i + 1] == "**") return Match(node, segments, i + 1);
+    // Tree order: a child before its own subtree, and that subtree before the later children, so a
+    // deep match in an earlier subtree wins over a shallow one further on.
+    Node* named = MatchOne(node, segments[i + 1]);
+    for (const auto& child : node.Children()) {
+      if (child.get() == named)
+        if (Node* found = Match(*child, segments, i + 2)) return found;
       if (Node* below = Match(*child, segments, i)) return below;
+    }
     return nullptr;
   }
   Node* next = MatchOne(node, segments[i]);

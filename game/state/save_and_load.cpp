@@ -42,10 +42,12 @@ constexpr std::array<const char*, 5> kTrueEndNeeds = {"命运的裂隙", "亦真
 
 SaveAndLoad::SaveAndLoad(AllRes& res, SaveAndLoadLinks links) : Res(res), links_(std::move(links)) {}
 
-void SaveAndLoad::WriteFile(const char* file, const std::string& text) {
-  if (protected_.count(file)) return;  // the player was told at load time
+bool SaveAndLoad::WriteFile(const char* file, const std::string& text) {
+  if (protected_.count(file)) return false;  // the player was told at load time
   std::string error;
-  if (!links_.saves.Write(file, text, &error)) links_.notify("进度保存失败，原来的存档保持不变。\n" + error);
+  if (links_.saves.Write(file, text, &error)) return true;
+  links_.notify("进度保存失败，原来的存档保持不变。\n" + error);
+  return false;
 }
 
 template <class T> bool SaveAndLoad::ReadFile(const char* file, T& into) {
@@ -67,8 +69,8 @@ template <class T> bool SaveAndLoad::ReadFile(const char* file, T& into) {
 
 void SaveAndLoad::Save() {
   ReportWhichCan(Res.SaveDate.MyList, Res.SaveDate.SaveedPoint);
-  WriteFile(kRunFile, RecordToJson(Res.SaveDate));
-  if (ValueTipAnim) {
+  // The notice claims a save only when there was one.
+  if (WriteFile(kRunFile, RecordToJson(Res.SaveDate)) && ValueTipAnim) {
     ValueTipAnim->SetTrigger("Show");
     if (Node* text = ValueTipAnim->Child(0)) text->text = "进度已保存";
   }
@@ -179,7 +181,8 @@ void SaveAndLoad::ADUnlock(const std::string& mode) {
   const LockedMode* locked = FindLockedMode(mode);
   if (!locked) return;
   links_.reward.WhichReward = locked->reward;
-  links_.advert.Play([this] { links_.reward.Show(); });
+  // A closed video takes back what it was for: a later advert for fate points must not unlock it.
+  links_.advert.Play([this] { links_.reward.Show(); }, [this] { links_.reward.WhichReward.clear(); });
 }
 
 void SaveAndLoad::isPlayEnd() {

@@ -71,7 +71,8 @@ class SaveAndLoad {
 
  private:
   template <class T> bool ReadFile(const char* file, T& into);
-  void WriteFile(const char* file, const std::string& text);
+  // False when nothing was written (the player is told why, or was told at load time).
+  bool WriteFile(const char* file, const std::string& text);
   Routine WaitThenSwitch();
 
   SaveAndLoadLinks links_;

@@ -1,0 +1,511 @@
+// The persistence controller on a real save folder: what Load takes over, what the writes put in the
+// files, entering and unlocking the modes, the special openings, and damaged or unwritable files.
+#include "game/state/save_and_load.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/advert.hpp"
+#include "engine/data_dir.hpp"
+#include "engine/layouts.hpp"
+#include "engine/node.hpp"
+#include "engine/operations.hpp"
+#include "engine/record.hpp"
+#include "game/content/all_res.hpp"
+#include "game/content/content.hpp"
+#include "game/run/reward_true.hpp"
+
+namespace dw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kStamp = "20240101-120000";
+
+Content SmallContent() {
+  Content content;
+  XCardDate murmur, wall;
+  murmur.CardName = "喃喃";
+  murmur.Cost = 1;
+  wall.CardName = "火墙";
+  wall.Cost = 2;
+  content.Cards = {CardType{"所有", {murmur, wall}}, CardType{"狂想", {murmur}}, CardType{"太阳", {wall}}};
+  PropDate watch;
+  watch.PropertyName = "怀表";
+  watch.Lev = 1;
+  content.Props = {watch};
+  content.NewRun.playerDate.MaxBlood = 80;
+  content.NewRun.playerDate.Blood = 80;
+  content.NewRun.Cards = {CardList{"狂想", {"喃喃"}}, CardList{"太阳", {"火墙"}}};
+  return content;
+}
+
+TowerPointDate Point(int height, int count, bool canChose) {
+  TowerPointDate point;
+  point.SelfHeight = height;
+  point.SelfCount = count;
+  point.canChose = canChose;
+  point.Fight = "蠕行者/" + std::to_string(height);
+  return point;
+}
+
+// A run record with every field away from its default.
+SaveDate FullRun() {
+  SaveDate run;
+  PlayerDate& p = run.playerDate;
+  p = {.MaxBlood = 91, .Blood = 72, .Str = 3, .Agi = 4, .Int = 5, .Cha = 6, .EnergyLeft = 7, .EnergyRight = 8,
+       .Day = 9, .Gold = 123, .Rob = 17, .Erosion = 2, .CardLibrary = {}, .CardHave = {}};
+  run.Things = "太阳;青蛇;";
+  run.SpecDiceCount = 2;
+  run.NowJump = "迷途之街";
+  run.isHouseRest = true;
+  run.FightCount = 11;
+  run.LeftPropName = "怀表";
+  run.RightPropName = "提灯";
+  run.LeftPropCD = 1;
+  run.RightPropCD = 3;
+  run.DreamHard = 2.5f;
+  run.TowerName = "病栋一层";
+  run.CharDate = {CharDate{"文件里的角色"}};
+  run.Gift = {"余烬", "回响"};
+  run.CanProp = {"文件里的道具"};
+  run.Cards = {CardList{"狂想", {"喃喃", "喃喃/增加伤害02"}}, CardList{"太阳", {"火墙"}}};
+  run.RelicHave = {RelicDate{"碎镜", "镜", "映出另一个你", "旧事"}};
+  JumpConDate board;
+  board.Name = "迷途之街";
+  board.Des = "一条没有尽头的街";
+  run.MyJumpDate = {board};
+  run.MyList.push_back(Point(1, 0, false));
+  run.MyList.push_back(Point(2, 1, true));
+  run.SaveedPoint = {Vec2{2, 1}};
+  return run;
+}
+
+class SaveAndLoadTest : public ::testing::Test {
+ protected:
+  SaveAndLoadTest()
+      : folder_(fs::temp_directory_path() / ("dreamward-persist-" + std::to_string(::getpid()) + "-" + TestName())),
+        saves(Clean(folder_) / "saves", [this] { return stamp; }),
+        content(SmallContent()),
+        res(content, layouts),
+        reward(rewardPanel, res.GlobalDate,
+               [this] {
+                 ++rewardWrites;
+                 persist.SaveGlob();
+               }),
+        persist(res, SaveAndLoadLinks{saves, clock, advert, reward, [this](ScreenId id) { switches.push_back(id); },
+                                      [this](const std::string& notice) { notices.push_back(notice); }}) {
+    rewardPanel.shown = false;
+    valueTip.Add("Text");
+    Node& panel = storyChose.Add("Panel");
+    for (const char* name : {"UnlockPanelDream", "UnlockPanelMalic", "UnlockPanelTrain"}) {
+      Node& unlock = panel.Add(name);
+      unlock.shown = false;
+      unlock.Add("CostTip");
+    }
+    persist.Anim = &anim;
+    persist.ValueTipAnim = &valueTip;
+    persist.StoryPanel = &panel;
+    persist.Register(operations);
+    reward.Register(operations);
+  }
+  ~SaveAndLoadTest() override { fs::remove_all(folder_); }
+
+  // Unique per test; a parameterised test's name holds a "/".
+  static std::string TestName() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+  }
+  static fs::path Clean(const fs::path& folder) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+  }
+
+  fs::path Root() const { return saves.Root(); }
+  void Put(const std::string& name, const std::string& text) {
+    fs::create_directories(Root());
+    std::ofstream(Root() / name, std::ios::binary) << text;
+  }
+  std::string FileOf(const std::string& name) const { return saves.Read(name).value_or("<missing>"); }
+  Node& UnlockPanel(const std::string& name) { return *storyChose.FindPath("Panel/" + name); }
+  void CallOperation(const std::string& name) {
+    std::string error;
+    ASSERT_TRUE(operations.Call(name, error)) << error;
+  }
+
+  fs::path folder_;
+  std::string stamp = kStamp;  // names the moved-aside copies
+  DataDir saves;
+  Content content;
+  Layouts layouts;
+  AllRes res;
+  Clock clock;
+  AdvertService advert;
+  Node rewardPanel{"RewardTrue"};
+  Node valueTip{"ValueTip"};
+  Node anim{"BigAnim"};
+  Node storyChose{"StoryChose"};
+  int rewardWrites = 0;
+  std::vector<ScreenId> switches;
+  std::vector<std::string> notices;
+  RewardTrue reward;
+  SaveAndLoad persist;
+  Operations operations;
+};
+
+TEST_F(SaveAndLoadTest, LoadTakesOverTheListedFieldsIntoTheRegistrysOwnRecord) {
+  const SaveDate file = FullRun();
+  Put(kRunFile, RecordToJson(file));
+  res.SaveDate.CharDate = {CharDate{"登记处的角色"}};
+  res.SaveDate.CanProp = {"登记处的道具"};
+  const SaveDate* const before = &res.SaveDate;
+
+  persist.Load();
+
+  SaveDate expected = file;
+  expected.CharDate = {CharDate{"登记处的角色"}};
+  expected.CanProp = {"登记处的道具"};
+  EXPECT_EQ(res.SaveDate, expected);
+  EXPECT_EQ(persist.saveDate, file);
+  EXPECT_EQ(&persist.Res.SaveDate, before);
+  EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(SaveAndLoadTest, AfterLoadTheMapAndTheRunRecordHoldOneNodeList) {
+  Put(kRunFile, RecordToJson(FullRun()));
+  persist.Load();
+  ASSERT_TRUE(res.SaveDate.MyList.SameListAs(persist.saveDate.MyList));
+
+  TowerPointDate& added = persist.saveDate.MyList.push_back(Point(3, 2, true));
+  ASSERT_EQ(res.SaveDate.MyList.size(), 3u);
+  EXPECT_EQ(&res.SaveDate.MyList[2], &added);
+  res.SaveDate.MyList[0].canChose = true;
+  EXPECT_TRUE(persist.saveDate.MyList[0].canChose);
+}
+
+TEST_F(SaveAndLoadTest, SaveRebuildsTheChoosablePointsWritesCompactJsonAndShowsTheNotice) {
+  res.SaveDate = FullRun();
+  res.SaveDate.MyList.clear();
+  for (const auto& point : {Point(4, 0, true), Point(4, 1, false), Point(5, 2, true), Point(3, 9, false)})
+    res.SaveDate.MyList.push_back(point);
+  res.SaveDate.SaveedPoint = {Vec2{99, 99}};
+
+  persist.Save();
+
+  EXPECT_EQ(res.SaveDate.SaveedPoint, (std::vector<Vec2>{{4, 0}, {5, 2}}));
+  const std::string written = FileOf(kRunFile);
+  EXPECT_EQ(written, RecordToJson(res.SaveDate));
+  EXPECT_EQ(written.rfind("{\"playerDate\":{\"MaxBlood\":91,", 0), 0u) << written;
+  EXPECT_EQ(written.find_first_of(" \n\t"), std::string::npos) << written;
+  EXPECT_EQ(valueTip.Triggers(), std::vector<std::string>{"Show"});
+  EXPECT_EQ(valueTip.Child(0)->text, "进度已保存");
+  EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(SaveAndLoadTest, StartSenSaveAddsTheStartBonusesAndWritesBothFiles) {
+  PlayerDate& player = res.SaveDate.playerDate;
+  player = {.MaxBlood = 80, .Blood = 70, .Str = 1, .Agi = 2, .Int = 3, .Cha = 0, .EnergyLeft = 3, .EnergyRight = 3,
+            .Day = 0, .Gold = 99, .Rob = 15, .Erosion = 0, .CardLibrary = {}, .CardHave = {}};
+  GlobalDate& global = res.GlobalDate;
+  global.StartStr = 2;
+  global.StartAgi = 3;
+  global.StartInt = 4;
+  global.StartBlood = 10;
+  global.StartRob = 5;
+
+  persist.StartSenSave();
+
+  EXPECT_EQ(player.Str, 3);
+  EXPECT_EQ(player.Agi, 5);
+  EXPECT_EQ(player.Int, 7);
+  EXPECT_EQ(player.MaxBlood, 90);
+  EXPECT_EQ(player.Blood, 70);
+  EXPECT_EQ(player.Rob, 20);
+  EXPECT_EQ(FileOf(kRunFile), RecordToJson(res.SaveDate));
+  EXPECT_EQ(FileOf(kGlobalFile), RecordToJson(res.GlobalDate));
+  EXPECT_TRUE(valueTip.Triggers().empty());
+}
+
+// The three modes behind an unlock, each reached by calling the controller and through the table.
+struct LockedModeCase {
+  const char* mode;
+  const char* suffix;
+  const char* panel;
+  const char* reward;
+};
+constexpr std::array<LockedModeCase, 3> kModes = {{
+    {"梦魇", "Dream", "UnlockPanelDream", "解锁梦魇"},
+    {"恶意", "Malice", "UnlockPanelMalic", "解锁恶意"},
+    {"训练", "Train", "UnlockPanelTrain", "解锁训练"},
+}};
+
+class LockedModeTest : public SaveAndLoadTest, public ::testing::WithParamInterface<std::tuple<LockedModeCase, bool>> {
+ protected:
+  const LockedModeCase& Mode() const { return std::get<0>(GetParam()); }
+  // "isPlay", "PointUnLock" or "ADUnlock" for this mode.
+  void Run(const std::string& what) {
+    if (std::get<1>(GetParam())) return CallOperation("SaveAndLoad." + what + Mode().suffix);
+    if (what == "isPlay") persist.EnterMode(Mode().mode);
+    if (what == "PointUnLock") persist.PointUnLock(Mode().mode);
+    if (what == "ADUnlock") persist.ADUnlock(Mode().mode);
+  }
+  // canPlay with every other mode unlocked.
+  std::string OthersUnlocked() const {
+    std::string others;
+    for (const auto& m : kModes)
+      if (std::string(m.mode) != Mode().mode) others += m.mode;
+    return others;
+  }
+};
+
+TEST_P(LockedModeTest, ALockedModeShowsItsPanelWithThePrice) {
+  res.GlobalDate.FatePoint = 37;
+  res.GlobalDate.canPlay = OthersUnlocked();
+  Run("isPlay");
+  for (const auto& m : kModes) EXPECT_EQ(UnlockPanel(m.panel).shown, m.panel == std::string(Mode().panel)) << m.panel;
+  EXPECT_EQ(UnlockPanel(Mode().panel).Find("CostTip")->text, "命运点数\r\n需要[500]\r\n当前[37]");
+  EXPECT_TRUE(switches.empty());
+  EXPECT_EQ(res.GlobalDate.isPlayWhat, "病栋");
+  EXPECT_FALSE(saves.Exists(kGlobalFile));
+  EXPECT_FALSE(saves.Exists(kRunFile));
+}
+
+TEST_P(LockedModeTest, AnUnlockedModeStartsItsRun) {
+  res.GlobalDate.canPlay = std::string("恶意") + Mode().mode;
+  Run("isPlay");
+  EXPECT_EQ(res.GlobalDate.isPlayWhat, Mode().mode);
+  EXPECT_EQ(FileOf(kGlobalFile), RecordToJson(res.GlobalDate));
+  EXPECT_EQ(FileOf(kRunFile), RecordToJson(res.SaveDate));
+  EXPECT_EQ(switches, std::vector<ScreenId>{ScreenId::Game});
+  EXPECT_EQ(anim.Triggers(), std::vector<std::string>{"Start"});
+  EXPECT_FALSE(UnlockPanel(Mode().panel).shown);
+}
+
+TEST_P(LockedModeTest, FatePointsUnlockAtFiveHundredAndTheUnlockWritesNothing) {
+  res.GlobalDate.FatePoint = 499;
+  Run("PointUnLock");
+  EXPECT_EQ(res.GlobalDate.FatePoint, 499);
+  EXPECT_EQ(res.GlobalDate.canPlay, "");
+
+  res.GlobalDate.FatePoint = 500;
+  res.GlobalDate.canPlay = OthersUnlocked();
+  Run("PointUnLock");
+  EXPECT_EQ(res.GlobalDate.FatePoint, 0);
+  EXPECT_EQ(res.GlobalDate.canPlay, OthersUnlocked() + Mode().mode);
+  EXPECT_FALSE(saves.Exists(kGlobalFile));
+}
+
+TEST_P(LockedModeTest, AClosedUnlockVideoIsNotPaidByTheNextAdvert) {
+  Run("ADUnlock");
+  ASSERT_TRUE(advert.Decline());
+  EXPECT_EQ(reward.WhichReward, "");
+  reward.SetValueTo50();  // the next advert is the fixed fate-point reward
+  advert.Play([&] { reward.Show(); });
+  ASSERT_TRUE(advert.Confirm());
+  CallOperation("RewardTrue.Chose");
+  EXPECT_EQ(res.GlobalDate.canPlay, "");
+  EXPECT_EQ(res.GlobalDate.FatePoint, 50);
+}
+
+TEST_P(LockedModeTest, AnAdvertUnlocksOnlyWhenConfirmedAndThePanelIsChosen) {
+  Run("ADUnlock");
+  ASSERT_TRUE(advert.Decline());
+  EXPECT_FALSE(rewardPanel.shown);
+  EXPECT_EQ(res.GlobalDate.canPlay, "");
+
+  Run("ADUnlock");
+  EXPECT_EQ(reward.WhichReward, Mode().reward);
+  EXPECT_FALSE(rewardPanel.shown);
+  ASSERT_TRUE(advert.Confirm());
+  EXPECT_TRUE(rewardPanel.shown);
+  EXPECT_EQ(res.GlobalDate.canPlay, "");
+  EXPECT_FALSE(saves.Exists(kGlobalFile));
+
+  CallOperation("RewardTrue.Chose");
+  EXPECT_EQ(res.GlobalDate.canPlay, Mode().mode);
+  EXPECT_EQ(rewardWrites, 1);
+  EXPECT_EQ(FileOf(kGlobalFile), RecordToJson(res.GlobalDate));
+  EXPECT_EQ(reward.WhichReward, "");
+  EXPECT_FALSE(rewardPanel.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LockedModeTest, ::testing::Combine(::testing::ValuesIn(kModes), ::testing::Bool()),
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).suffix) +
+                                  (std::get<1>(test.param) ? "ByOperation" : "ByCall");
+                         });
+
+TEST_F(SaveAndLoadTest, ChoosingTheRewardPaysBothFateAmountsAndResets) {
+  res.GlobalDate.FatePoint = 7;
+  reward.FateGive = 12;
+  reward.SetValueTo50();
+  reward.Show();
+  reward.Chose();
+  EXPECT_EQ(res.GlobalDate.FatePoint, 69);
+  EXPECT_EQ(reward.FateGive, 0);
+  EXPECT_EQ(reward.ADFateGive, 0);
+  EXPECT_FALSE(rewardPanel.shown);
+  EXPECT_EQ(res.GlobalDate.canPlay, "");
+  EXPECT_EQ(FileOf(kGlobalFile), RecordToJson(res.GlobalDate));
+}
+
+constexpr std::array<const char*, 5> kTrueEndings = {"命运的裂隙", "亦真亦幻", "就此逝去", "回归", "我是你的牢笼"};
+
+TEST_F(SaveAndLoadTest, TheTrueOpeningNeedsEveryOneOfTheFiveEndings) {
+  for (size_t missing = 0; missing < kTrueEndings.size(); ++missing) {
+    std::string reached = "序章";
+    for (size_t i = 0; i < kTrueEndings.size(); ++i)
+      if (i != missing) reached += kTrueEndings[i];
+    res.GlobalDate.EndUnLock = reached;
+    CallOperation("SaveAndLoad.isPlayTrueEnd");
+    EXPECT_EQ(res.GlobalDate.isSpecial, "") << "without " << kTrueEndings[missing];
+  }
+  EXPECT_TRUE(switches.empty());
+  EXPECT_FALSE(saves.Exists(kGlobalFile));
+
+  // Every order in which the five can be reached.
+  std::array<size_t, 5> order = {0, 1, 2, 3, 4};
+  int orders = 0;
+  do {
+    res.GlobalDate.EndUnLock.clear();
+    for (size_t i : order) res.GlobalDate.EndUnLock += kTrueEndings[i];
+    res.GlobalDate.isSpecial.clear();
+    switches.clear();
+    persist.isPlayTrueEnd();
+    ASSERT_EQ(res.GlobalDate.isSpecial, "海滩边") << res.GlobalDate.EndUnLock;
+    ASSERT_EQ(switches, std::vector<ScreenId>{ScreenId::Game});
+    ++orders;
+  } while (std::next_permutation(order.begin(), order.end()));
+  EXPECT_EQ(orders, 120);
+  EXPECT_EQ(FileOf(kGlobalFile), RecordToJson(res.GlobalDate));
+}
+
+TEST_F(SaveAndLoadTest, TheEndOpeningNeedsTheRiftOfFate) {
+  res.GlobalDate.EndUnLock = "亦真亦幻就此逝去回归";
+  persist.isPlayEnd();
+  EXPECT_EQ(res.GlobalDate.isSpecial, "");
+  EXPECT_TRUE(switches.empty());
+
+  res.GlobalDate.EndUnLock = "回归命运的裂隙";
+  CallOperation("SaveAndLoad.isPlayEnd");
+  EXPECT_EQ(res.GlobalDate.isSpecial, "我是你的牢笼");
+  EXPECT_EQ(switches, std::vector<ScreenId>{ScreenId::Game});
+  EXPECT_EQ(FileOf(kGlobalFile), RecordToJson(res.GlobalDate));
+}
+
+TEST_F(SaveAndLoadTest, AnEmptyModeReadsAsTheStoryModeAndTheStoryModeIsWrittenByName) {
+  Put(kGlobalFile, "{\"FatePoint\":5,\"isPlayWhat\":\"\"}");
+  persist.LoadGlobal();
+  EXPECT_EQ(res.GlobalDate.FatePoint, 5);
+  EXPECT_EQ(res.GlobalDate.Mode(), "病栋");
+
+  res.GlobalDate.isPlayWhat = "梦魇";
+  CallOperation("SaveAndLoad.isPlaySickHouse");
+  EXPECT_EQ(res.GlobalDate.isPlayWhat, "病栋");
+  EXPECT_NE(FileOf(kGlobalFile).find("\"isPlayWhat\":\"病栋\""), std::string::npos) << FileOf(kGlobalFile);
+}
+
+// A damaged file is moved aside, the player is told, and the defaults stay in use.
+struct DamagedCase {
+  const char* file;
+  const char* text;
+};
+constexpr DamagedCase kDamaged[] = {
+    {kGlobalFile, "{FatePoint:5}"},        {kGlobalFile, "{\"FatePoint\":5"}, {kGlobalFile, ""},
+    {kGlobalFile, "{\"FatePoint\":\"many\"}"}, {kGlobalFile, "[1,2]"},
+    {kRunFile, "{playerDate:{}}"},         {kRunFile, "{\"FightCount\":5"},   {kRunFile, ""},
+    {kRunFile, "{\"FightCount\":\"many\"}"}, {kRunFile, "[]"},
+};
+
+class DamagedFileTest : public SaveAndLoadTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFileTest, IsMovedAsideWithItsBytesAndTheDefaultsStay) {
+  const std::string file = GetParam().file, text = GetParam().text;
+  const bool global = file == kGlobalFile;
+  Put(file, text);
+  const GlobalDate globalBefore = res.GlobalDate;
+  const SaveDate runBefore = res.SaveDate;
+
+  global ? persist.LoadGlobal() : persist.Load();
+
+  EXPECT_EQ(res.GlobalDate, globalBefore);
+  EXPECT_EQ(res.SaveDate, runBefore);
+  const std::string aside = file + ".damaged-" + kStamp;
+  EXPECT_FALSE(saves.Exists(file));
+  EXPECT_EQ(FileOf(aside), text);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find(file), std::string::npos) << notices[0];
+  EXPECT_NE(notices[0].find(aside), std::string::npos) << notices[0];
+
+  global ? persist.SaveGlob() : persist.Save();
+  EXPECT_EQ(FileOf(file), global ? RecordToJson(res.GlobalDate) : RecordToJson(res.SaveDate));
+  EXPECT_EQ(FileOf(aside), text);
+  EXPECT_EQ(notices.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(kDamaged));
+
+TEST_F(SaveAndLoadTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+  stamp = "no/such/folder";  // a name that cannot be used, so the move fails
+  Put(kRunFile, "{\"FightCount\":");
+  persist.Load();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find(kRunFile), std::string::npos) << notices[0];
+
+  persist.Save();
+  persist.StartSenSave();
+  EXPECT_EQ(FileOf(kRunFile), "{\"FightCount\":");
+  EXPECT_TRUE(valueTip.Triggers().empty());
+  EXPECT_EQ(FileOf(kGlobalFile), RecordToJson(res.GlobalDate));
+}
+
+TEST_F(SaveAndLoadTest, ALeftoverTemporaryFileDoesNotDisturbLoading) {
+  Put(kRunFile, RecordToJson(FullRun()));
+  Put(std::string(kRunFile) + ".tmp-4242", "{\"playerDate\":{\"MaxBl");
+  Put(std::string(kGlobalFile) + ".tmp-4242", "{\"FatePoint\":99");
+  const GlobalDate globalBefore = res.GlobalDate;
+
+  persist.Load();
+  persist.LoadGlobal();
+
+  EXPECT_EQ(persist.saveDate, FullRun());
+  EXPECT_EQ(res.SaveDate.FightCount, 11);
+  EXPECT_EQ(res.GlobalDate, globalBefore);
+  EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(SaveAndLoadTest, AFailedWriteIsReportedAndNotClaimedAsSaved) {
+  std::ofstream(Root()) << "a file where the save folder should be";
+
+  persist.Save();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].rfind("进度保存失败", 0), 0u) << notices[0];
+  EXPECT_TRUE(valueTip.Triggers().empty());
+  EXPECT_NE(valueTip.Child(0)->text, "进度已保存");
+
+  persist.SaveGlob();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[1].rfind("进度保存失败", 0), 0u) << notices[1];
+}
+
+TEST_F(SaveAndLoadTest, StartNewGameSwitchesAfterThreeAndAHalfSeconds) {
+  CallOperation("SaveAndLoad.StartNewGame");
+  while (clock.Now() < 3.4) clock.Advance(1.0 / 60);
+  EXPECT_TRUE(switches.empty());
+  while (clock.Now() < 3.6) clock.Advance(1.0 / 60);
+  EXPECT_EQ(switches, std::vector<ScreenId>{ScreenId::Game});
+}
+
+}  // namespace
+}  // namespace dw
