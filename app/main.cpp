@@ -1,10 +1,13 @@
 // dreamward: one executable for the window, the headless driver and the authors' tools.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/driver.hpp"
 #include "app/options.hpp"
+#include "app/window/glyph_check.hpp"
+#include "app/window/window.hpp"
 #include "game/screens/game.hpp"
 
 namespace fs = std::filesystem;
@@ -60,8 +63,18 @@ int main(int argc, char** argv) {
       if (!script) return Fail("cannot read the script " + line->script, 1);
       return dw::RunDriver(game, script, std::cout);
     }
-    case Action::Window:
-      return Fail("this build has no window yet; play it with --headless", 1);
+    case Action::Window: {
+      dw::WindowOptions window;
+      window.screen = line->screen == "game" ? dw::ScreenId::Game : dw::ScreenId::Title;
+      window.fullscreen = line->fullscreen;
+      window.width = line->windowWidth;
+      window.height = line->windowHeight;
+      window.screenshot = line->screenshot;
+      window.frames = line->screenshot.empty() ? line->frames : std::max(line->frames, 1);
+      return dw::RunWindow(game, window);
+    }
+    case Action::CheckGlyphs:
+      return dw::CheckGlyphs(game.services.files, std::cout);
     default:
       return Fail("this command is not available in this build yet", 1);
   }

@@ -13,6 +13,7 @@ const char* UsageText() {
          "  --headless [SCRIPT]          run driver commands from SCRIPT or standard input\n"
          "  --autoplay N [--mode M]      let the bot play N whole runs headless\n"
          "  --check-content              check the shipped (and --mod) content and layouts\n"
+         "  --check-glyphs               check that the window's font has every character of their texts\n"
          "  --import-dialogues XLSX [--out FILE]   import the dialogue workbook\n"
          "  --export-dialogues XLSX      write the dialogues into a workbook\n"
          "options:\n"
@@ -20,8 +21,14 @@ const char* UsageText() {
          "  --mod DIR        an overlay of the data folder (DIR/PATH replaces data/PATH)\n"
          "  --data DIR       the data folder to use instead of the shipped one\n"
          "  --seed N         seed of the random source\n"
-         "  --fullscreen, --window WxH, --screenshot PNG --frames N\n"
-         "  --help, --version\n";
+         "  --help, --version\n"
+         "window:\n"
+         "  --fullscreen     start in full screen (F11 switches)\n"
+         "  --window WxH     the window's size, such as 1280x720\n"
+         "  --screen S       open on the screen S: title (the default) or game\n"
+         "  --frames N       draw N frames, then end\n"
+         "  --screenshot PNG with --frames N (default 1): save the last frame as PNG\n"
+         "  keys: Esc closes the topmost panel, F11 switches full screen\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -62,6 +69,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       {"-h", action(Action::Help)},
       {"--version", action(Action::Version)},
       {"--check-content", action(Action::CheckContent)},
+      {"--check-glyphs", action(Action::CheckGlyphs)},
       {"--headless",
        [&](const std::string&) {
          line.action = Action::Headless;
@@ -90,6 +98,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       {"--mod", text(&CommandLine::mod)},
       {"--data", text(&CommandLine::dataDir)},
       {"--screenshot", text(&CommandLine::screenshot)},
+      {"--screen",
+       [&](const std::string& option) {
+         auto value = next(option);
+         if (!value) return false;
+         if (*value != "title" && *value != "game") {
+           error = "--screen is title or game, not \"" + *value + "\"";
+           return false;
+         }
+         line.screen = *value;
+         return true;
+       }},
       {"--frames", [&](const std::string& option) { return number(option, line.frames); }},
       {"--fullscreen",
        [&](const std::string&) {

@@ -8,7 +8,7 @@
 namespace dw {
 
 struct CommandLine {
-  enum class Action { Window, Headless, Autoplay, CheckContent, ImportDialogues, ExportDialogues, Help, Version };
+  enum class Action { Window, Headless, Autoplay, CheckContent, CheckGlyphs, ImportDialogues, ExportDialogues, Help, Version };
   Action action = Action::Window;
   std::string script;  // --headless SCRIPT, or standard input
   std::string xlsx;
@@ -21,6 +21,7 @@ struct CommandLine {
   std::uint64_t seed = 0;
   bool fullscreen = false;
   int windowWidth = 0, windowHeight = 0;
+  std::string screen = "title";  // the screen the window opens on: "title" or "game"
   std::string screenshot;
   int frames = 0;
 };

@@ -53,6 +53,7 @@ bool LoadContent(const DataFiles& files, Content& content, std::vector<std::stri
   ReadContentFile(files, "props.json", content.Props, problems);
   ReadContentFile(files, "new_run.json", content.NewRun, problems);
   ReadContentFile(files, "battle.json", content.Battle, problems);
+  ReadContentFile(files, "audio.json", content.Audio, problems);
   EnsureAllPool(content.Cards, &CardType::AllCard);
   EnsureAllPool(content.Relics, &RelicType::AllRelic);
   for (const auto& list : PictureListNames()) content.Pictures[list] = files.List("pictures/" + list, ".png");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/audio/audio_date.hpp"
 #include "game/content/battle_settings.hpp"
 #include "game/content/card_records.hpp"
 #include "game/content/combat_records.hpp"
@@ -27,6 +28,7 @@ struct Content {
   std::vector<dw::PropDate> Props;
   dw::SaveDate NewRun;
   dw::BattleSettings Battle;
+  dw::AudioDate Audio;
   // Picture names by list ("CardPics"), from the .png files in data/pictures/LIST/.
   std::map<std::string, std::vector<std::string>> Pictures;
 };

@@ -12,6 +12,7 @@ DateScreen::DateScreen(Services& services_, const std::string& layout)
       Reward(Need(Canvas, "RewardTrue"), Res.GlobalDate, [this] { Persist.SaveGlob(); }),
       Persist(Res, SaveAndLoadLinks{services_.saves, clock, Advert, Reward, services_.requestSwitch,
                                     [this](const std::string& message) { Notify(message); }}),
+      Music(services_.content.Audio, services_.volumes, *services_.audio, services_.random),
       notice_(Need(Canvas, "Notice")),
       noticeText_(Need(notice_, "Text")),
       advertPanel_(Need(Canvas, "Advert")) {
@@ -28,6 +29,7 @@ void DateScreen::Notify(const std::string& message) {
 void DateScreen::RegisterShared() {
   Reward.Register(operations);
   Persist.Register(operations);
+  Music.Register(operations);
   operations.Add("Advert.Confirm", [this] { Advert.Confirm(); });
   operations.Add("Advert.Decline", [this] { Advert.Decline(); });
   operations.Add("Notice.Close", [this] { notice_.shown = false; });

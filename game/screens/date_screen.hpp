@@ -6,6 +6,7 @@
 
 #include "engine/advert.hpp"
 #include "engine/screen.hpp"
+#include "game/audio/audio_con.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/reward_true.hpp"
 #include "game/screens/services.hpp"
@@ -31,6 +32,7 @@ class DateScreen : public Screen {
   AdvertService Advert;
   RewardTrue Reward;
   SaveAndLoad Persist;
+  AudioCon Music;
 
  private:
   void RegisterShared();

@@ -3,6 +3,7 @@
 // layouts read once at start.
 #include <functional>
 
+#include "engine/audio.hpp"
 #include "engine/data_dir.hpp"
 #include "engine/data_files.hpp"
 #include "engine/layouts.hpp"
@@ -20,6 +21,9 @@ struct Services {
   Random random;
   Content content;
   Layouts layouts;
+  // Where sound goes: silent headless; the window puts the mixer here.
+  std::unique_ptr<AudioOut> audio = std::make_unique<SilentAudio>();
+  std::vector<float> volumes;  // the music volumes of this session
   // Switches screens once the current step (a frame, a driver command) is over.
   std::function<void(ScreenId)> requestSwitch;
 };

@@ -164,6 +164,7 @@ class ContentFilesTest : public ::testing::Test {
       Put(Base(), std::string(list) + ".json", "[]");
     Put(Base(), "new_run.json", "{}");
     Put(Base(), "battle.json", "{}");
+    Put(Base(), "audio.json", "{}");
   }
 
   fs::path Base() const { return root_ / "data"; }

@@ -1,0 +1,49 @@
+#include "app/window/escape.hpp"
+
+#include <set>
+#include <string>
+
+#include "game/screens/date_screen.hpp"
+
+namespace dw {
+
+namespace {
+
+// Names of the canvas-covering panels the layout file starts hidden: the screen's overlays.
+std::set<std::string> Overlays(const DateScreen& screen) {
+  std::set<std::string> names;
+  const auto layout = screen.services.layouts.BuildScreen(screen.Id() == ScreenId::Title ? "title" : "game");
+  const Node* canvas = layout ? layout->Find("Canvas") : nullptr;
+  if (!canvas) return names;
+  for (const auto& child : canvas->Children())
+    if (!child->shown && child->type == "panel" && child->rect.w >= canvas->rect.w && child->rect.h >= canvas->rect.h)
+      names.insert(child->name);
+  return names;
+}
+
+// The last node in tree order (the one drawn on top) that is a shown, interactable back button.
+Node* TopmostBackButton(Node& node) {
+  if (!node.shown) return nullptr;
+  for (size_t i = node.ChildCount(); i-- > 0;)
+    if (Node* found = TopmostBackButton(*node.Child(i))) return found;
+  const bool back = node.name == "Close" || node.name == "Decline";
+  return back && node.interactable && (node.onClick || !node.binding.empty()) ? &node : nullptr;
+}
+
+}  // namespace
+
+void BackOut(DateScreen& screen) {
+  const auto overlays = Overlays(screen);
+  Node& canvas = screen.Canvas;
+  for (size_t i = canvas.ChildCount(); i-- > 0;) {
+    Node& child = *canvas.Child(i);
+    if (!child.shown || !overlays.count(child.name)) continue;
+    if (Node* button = TopmostBackButton(child)) {
+      std::string error;
+      screen.Click(*button, error);
+    }
+    return;  // only the topmost overlay
+  }
+}
+
+}  // namespace dw

@@ -1,0 +1,87 @@
+#include "app/window/pictures.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/window/shapes.hpp"
+#include "app/window/text_drawing.hpp"
+#include "engine/utf8.hpp"
+
+namespace dw {
+
+namespace {
+
+Color Multiply(Color a, Color b) {
+  auto part = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(x * y / 255); };
+  return {part(a.r, b.r), part(a.g, b.g), part(a.b, b.b), part(a.a, b.a)};
+}
+
+}  // namespace
+
+Pictures::Pictures(SDL_Renderer* renderer, const DataFiles& files, TextCache& texts)
+    : renderer_(renderer), files_(files), texts_(texts) {}
+
+bool Pictures::IsPlainName(const std::string& name) {
+  if (name.empty() || name.size() > 200 || name.front() == '.') return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
+  });
+}
+
+Color Pictures::PlaceholderColor(const std::string& name) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+  // HSV with the hue from the hash, saturation 0.5, value 0.55.
+  const float hue = static_cast<float>(hash % 360) / 60.0f, value = 0.55f, chroma = value * 0.5f;
+  const int sector = static_cast<int>(hue);  // which channel leads and which follows, by sixths of the circle
+  static constexpr int kLeading[6] = {0, 1, 1, 2, 2, 0}, kFollowing[6] = {1, 0, 2, 1, 0, 2};
+  float rgb[3] = {0, 0, 0};
+  rgb[kLeading[sector]] = chroma;
+  rgb[kFollowing[sector]] = chroma * (1 - std::abs(std::fmod(hue, 2.0f) - 1));
+  const float floor = value - chroma;
+  auto channel = [floor](float c) { return static_cast<std::uint8_t>(std::lround((c + floor) * 255)); };
+  return {channel(rgb[0]), channel(rgb[1]), channel(rgb[2]), 255};
+}
+
+SDL_Texture* Pictures::Texture(const std::string& list, const std::string& name) {
+  const std::string relative = "pictures/" + (list.empty() ? "" : list + "/") + name + ".png";
+  if (auto found = loaded_.find(relative); found != loaded_.end()) return found->second.get();
+  TextureHandle texture;
+  if (IsPlainName(name) && (list.empty() || IsPlainName(list)))
+    if (auto path = files_.Resolve(relative)) texture.reset(IMG_LoadTexture(renderer_, path->c_str()));
+  return loaded_.emplace(relative, std::move(texture)).first->second.get();
+}
+
+void Pictures::Draw(const std::string& list, const std::string& name, const Box& box, Color tint, float scale) {
+  SDL_Texture* texture = Texture(list, name);
+  if (!texture) return DrawPlaceholder(name, box, tint, scale);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  const SDL_FRect target = ToCanvas(box);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+}
+
+void Pictures::DrawPlaceholder(const std::string& name, const Box& box, Color tint, float scale) {
+  const Color fill = Multiply(PlaceholderColor(name), tint);
+  const Color rim = Multiply({255, 255, 255, 70}, tint);
+  const SDL_FRect area = ToCanvas(box);
+  const float radius = std::min(area.w, area.h) * 0.08f;
+  FillRoundedRect(renderer_, area, radius, ToSdl(rim));
+  const float inset = std::max(2.0f, std::min(area.w, area.h) * 0.03f);
+  FillRoundedRect(renderer_, {area.x + inset, area.y + inset, area.w - 2 * inset, area.h - 2 * inset},
+                  radius - inset / 2, ToSdl(fill));
+
+  const Color ink = Multiply({255, 255, 255, 235}, tint);
+  const float side = std::min(box.w, box.h);
+  const bool labelled = box.h >= 90 && box.w >= 90;  // room for the whole name under the letter
+  const Box letter{box.x, labelled ? box.y + box.h * 0.08f : box.y, box.w, box.h};
+  DrawText(renderer_, texts_, utf8::Sub(name, 0, 1), letter, {side * 0.5f, ink, TextAlign::Center}, scale);
+  if (labelled) {
+    const Box label{box.x, box.y - box.h * 0.34f, box.w * 0.9f, box.h * 0.2f};
+    DrawText(renderer_, texts_, name, label, {std::min(28.0f, box.h * 0.12f), ink, TextAlign::Center}, scale);
+  }
+}
+
+}  // namespace dw

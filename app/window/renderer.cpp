@@ -1,0 +1,132 @@
+#include "app/window/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/window/shapes.hpp"
+#include "app/window/text_drawing.hpp"
+
+namespace dw {
+
+namespace {
+
+std::uint8_t Channel(float value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
+
+// `color` moved towards `to` by `amount` (0..1), its alpha kept.
+Color Mix(Color color, Color to, float amount) {
+  auto mix = [amount](std::uint8_t a, std::uint8_t b) { return Channel(a + (b - a) * amount); };
+  return {mix(color.r, to.r), mix(color.g, to.g), mix(color.b, to.b), color.a};
+}
+
+Color Faded(Color color, float opacity) { return {color.r, color.g, color.b, Channel(color.a * opacity)}; }
+
+Color Grey(Color color) {
+  const std::uint8_t grey = Channel(0.3f * color.r + 0.59f * color.g + 0.11f * color.b);
+  return {grey, grey, grey, color.a};
+}
+
+constexpr Color kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, TextCache& texts, Pictures& pictures)
+    : renderer_(renderer), texts_(texts), pictures_(pictures) {}
+
+void Renderer::Draw(const Node& root, const PointerLook& look, float scale) {
+  look_ = look;
+  scale_ = scale;
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  DrawNode(root, PlaceNode(root), 1.0f);
+}
+
+void Renderer::DrawNode(const Node& node, const Box& box, float opacity) {
+  if (!node.shown) return;
+  // Buttons show the pointer: lighter under it, darker while held; a disabled one is grey and dim
+  // with everything on it.
+  Color fill = node.color, tint = node.tint;
+  if (node.type == "button") {
+    if (!node.interactable) {
+      opacity *= 0.55f;
+      fill = Grey(fill);
+      tint = Grey(tint);
+    } else if (look_.pressed == &node) {
+      fill = Mix(fill, kBlack, 0.25f);
+      tint = Mix(tint, kBlack, 0.25f);
+    } else if (look_.hovered == &node) {
+      fill = Mix(fill, kWhite, 0.18f);
+      tint = Mix(tint, kWhite, 0.18f);
+    }
+  }
+  if (node.type == "slider") {
+    DrawSlider(node, box, opacity);
+  } else if (node.type == "polyline") {
+    DrawPolyline(node, box, opacity);
+  } else if (fill.a > 0) {
+    DrawBackground(node, box, Faded(fill, opacity));
+  }
+  if (!node.picture.empty() && node.type != "slider")
+    pictures_.Draw(node.pictureList, node.picture, box, Faded(tint, opacity), scale_);
+  if (!node.text.empty())
+    DrawText(renderer_, texts_, node.text, box, {node.fontSize, Faded(node.textColor, opacity), ParseAlign(node.align)},
+             scale_);
+
+  if (node.ChildCount() == 0) return;
+  const bool clips = node.type == "scroll";
+  if (clips && !PushClip(box)) return;  // nothing of it is on the canvas
+  const auto boxes = PlaceChildren(node, box);
+  for (size_t i = 0; i < node.ChildCount(); ++i) DrawNode(*node.Child(i), boxes[i], opacity);
+  if (clips) PopClip();
+}
+
+void Renderer::DrawBackground(const Node& node, const Box& box, Color fill) {
+  const SDL_FRect area = ToCanvas(box);
+  if (node.style == "framed") {
+    // A lighter rim around the fill.
+    constexpr float kRim = 3;
+    FillRoundedRect(renderer_, area, 12, ToSdl(Mix(fill, kWhite, 0.35f)));
+    FillRoundedRect(renderer_, {area.x + kRim, area.y + kRim, area.w - 2 * kRim, area.h - 2 * kRim}, 12 - kRim, ToSdl(fill));
+  } else {
+    FillRoundedRect(renderer_, area, node.style == "rounded" ? 18 : 0, ToSdl(fill));
+  }
+}
+
+void Renderer::DrawSlider(const Node& node, const Box& box, float opacity) {
+  // The track is the node's colour (a dim white without one), the filled part and knob its tint.
+  const float range = node.maxValue - node.minValue;
+  const float part = range > 0 ? std::clamp((node.value - node.minValue) / range, 0.0f, 1.0f) : 0.0f;
+  const SDL_FRect area = ToCanvas(box);
+  const float thickness = std::min(area.h, 12.0f), knob = std::min(area.h, 36.0f);
+  const SDL_FRect track{area.x, area.y + (area.h - thickness) / 2, area.w, thickness};
+  const Color trackColor = node.color.a > 0 ? node.color : Color{255, 255, 255, 60};
+  FillRoundedRect(renderer_, track, thickness / 2, ToSdl(Faded(trackColor, opacity)));
+  FillRoundedRect(renderer_, {track.x, track.y, track.w * part, track.h}, thickness / 2, ToSdl(Faded(node.tint, opacity)));
+  FillRoundedRect(renderer_, {track.x + track.w * part - knob / 2, area.y + (area.h - knob) / 2, knob, knob}, knob / 2,
+                  ToSdl(Faded(node.tint, opacity)));
+}
+
+void Renderer::DrawPolyline(const Node& node, const Box& box, float opacity) {
+  // Points are relative to the node's centre; the line is its colour, white without one.
+  std::vector<SDL_FPoint> points;
+  for (Vec2 point : node.points) points.push_back(ToCanvas(Vec2{box.x + point.x, box.y + point.y}));
+  const Color line = node.color.a > 0 ? node.color : kWhite;
+  StrokePolyline(renderer_, points, 4, ToSdl(Faded(line, opacity)));
+}
+
+bool Renderer::PushClip(const Box& box) {
+  const SDL_FRect area = ToCanvas(box);
+  SDL_Rect clip{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
+                static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
+  if (!clips_.empty() && !SDL_IntersectRect(&clip, &clips_.back(), &clip)) return false;
+  if (clip.w <= 0 || clip.h <= 0) return false;  // SDL would take an empty clip for none at all
+  clips_.push_back(clip);
+  SDL_RenderSetClipRect(renderer_, &clips_.back());
+  return true;
+}
+
+void Renderer::PopClip() {
+  clips_.pop_back();
+  SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+}  // namespace dw

@@ -1,0 +1,169 @@
+#include "app/window/window.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/window/escape.hpp"
+#include "app/window/font_finder.hpp"
+#include "app/window/input.hpp"
+#include "app/window/renderer.hpp"
+#include "app/window/sdl_handles.hpp"
+#include "app/window/shapes.hpp"
+#include "game/screens/game.hpp"
+
+namespace dw {
+
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60;  // each frame of a counted run (the same picture every time), and the pace without vsync
+constexpr double kLongestFrame = 0.1;        // after a stall the game steps on, it does not leap
+
+int Fail(const std::string& message) {
+  std::cerr << "dreamward: " << message << "\n";
+  return 1;
+}
+
+int NoDisplay(const std::string& why) {
+  return Fail("cannot open a window: " + why + ". Is there a display? Without one, the game runs with --headless.");
+}
+
+// Without a display SDL falls back to drivers that draw nowhere; those serve only whoever names
+// them (SDL_VIDEODRIVER=dummy for tests and screenshots).
+bool DrawsNowhereUnasked() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  const std::string driver = current ? current : "";
+  if (driver != "offscreen" && driver != "dummy") return false;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return !asked || std::string(asked).find(driver) == std::string::npos;
+}
+
+// SDL and its libraries, shut down on every way out.
+struct Libraries {
+  bool video = false, ttf = false, image = false;
+  ~Libraries() {
+    if (image) IMG_Quit();
+    if (ttf) TTF_Quit();
+    if (video) SDL_Quit();
+  }
+};
+
+SDL_Point WindowSize(const WindowOptions& options) {
+  if (options.width > 0 && options.height > 0) return {options.width, options.height};
+  if (!options.screenshot.empty()) return {kCanvasWidth, kCanvasHeight};
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {1280, 720};
+  // The largest 16:9 window within 85% of the display, and no larger than the canvas.
+  const int width = std::min({kCanvasWidth, usable.w * 85 / 100, usable.h * 85 / 100 * 16 / 9});
+  return {width, width * 9 / 16};
+}
+
+// Output pixels per layout unit.
+float OutputScale(SDL_Renderer* renderer) {
+  int w = kCanvasWidth, h = kCanvasHeight;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  return std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
+}
+
+// Saves what has been drawn, letterbox included. Called before presenting: after it the back
+// buffer's contents are undefined.
+bool SaveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string& error) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  // With a logical size SDL reads only the letterboxed viewport; without one, the whole output.
+  SDL_RenderSetLogicalSize(renderer, 0, 0);
+  const bool read = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+  SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
+  if (!read || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    error = "cannot save the screenshot " + file + ": " + SDL_GetError();
+    return false;
+  }
+  return true;
+}
+
+void ToggleFullscreen(SDL_Window* window) {
+  const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace
+
+int RunWindow(Game& game, const WindowOptions& options) {
+  Libraries libraries;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
+  libraries.video = true;
+  if (DrawsNowhereUnasked()) return NoDisplay("no display was found");
+
+  std::string error;
+  const auto face = FindChineseFont(error);
+  if (!face) return Fail(error);
+  if (TTF_Init() != 0) return Fail(std::string("cannot start the text renderer: ") + TTF_GetError());
+  libraries.ttf = true;
+  FontHandle font(TTF_OpenFontIndex(face->file.c_str(), 32, face->index));
+  if (!font)
+    return Fail("cannot open the font " + face->file + ": " + TTF_GetError() +
+                "; on Debian reinstall it with \"sudo apt install --reinstall fonts-noto-cjk\"");
+  libraries.image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // smooth pictures at any window size
+  const SDL_Point size = WindowSize(options);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  WindowHandle window(SDL_CreateWindow("dreamward", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+  if (!window) return NoDisplay(SDL_GetError());
+  SDL_SetWindowMinimumSize(window.get(), 320, 180);
+  RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+  if (!renderer) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());
+  SDL_RenderSetLogicalSize(renderer.get(), kCanvasWidth, kCanvasHeight);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer.get(), &info);
+  const bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+
+  TextCache texts(renderer.get(), font.get());
+  Pictures pictures(renderer.get(), game.services.files, texts);
+  Renderer draw(renderer.get(), texts, pictures);
+  PointerInput pointer;
+
+  game.Open(options.screen);
+  const bool scripted = options.frames > 0;
+  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (int frame = 1;; ++frame) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_QUIT) return 0;
+      if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen(window.get());
+        if (event.key.keysym.sym == SDLK_ESCAPE) BackOut(*game.Current());
+      } else {
+        pointer.Handle(event, *game.Current());
+      }
+      game.Settle();  // a click may switch screens; the next event goes to the new one
+    }
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - last) / static_cast<double>(ticksPerSecond);
+    last = now;
+    game.Frame(scripted ? kFrameTime : std::min(elapsed, kLongestFrame));
+    pointer.Refresh(*game.Current());
+
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);  // the letterbox
+    SDL_RenderClear(renderer.get());
+    draw.Draw(game.Current()->Root(), {pointer.Hovered(), pointer.Pressed()}, OutputScale(renderer.get()));
+    const bool done = scripted && frame >= options.frames;
+    if (done && !options.screenshot.empty() && !SaveScreenshot(renderer.get(), options.screenshot, error))
+      return Fail(error);
+    SDL_RenderPresent(renderer.get());
+    if (done) return 0;
+    if (!vsync && !scripted) {  // without vsync, keep to about 60 frames a second instead of spinning
+      const double busy = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(ticksPerSecond);
+      SDL_Delay(static_cast<Uint32>(std::max(0.0, (kFrameTime - busy) * 1000)));
+    }
+  }
+}
+
+}  // namespace dw

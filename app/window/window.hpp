@@ -1,0 +1,23 @@
+#pragma once
+// The game in a window: the loop, the events and the screenshot.
+#include <string>
+
+#include "game/state/save_and_load.hpp"
+
+namespace dw {
+
+class Game;
+
+struct WindowOptions {
+  ScreenId screen = ScreenId::Title;  // the screen it opens on
+  bool fullscreen = false;
+  int width = 0, height = 0;  // 0: a size that fits the display (the canvas size for a screenshot)
+  std::string screenshot;     // save the last frame as this PNG
+  int frames = 0;             // end after this many frames; 0: when the window is closed
+};
+
+// Opens the window and plays until it is closed (or `frames` are drawn). Returns the exit code;
+// says why on standard error when there is no display or no font for the game's texts.
+int RunWindow(Game& game, const WindowOptions& options);
+
+}  // namespace dw

@@ -1,0 +1,83 @@
+// The window draws the screens: the real executable renders each one with SDL's dummy video driver
+// (no display needed) and its screenshot must show the layout's canvas, letterboxed in a window of
+// another shape, and texts and controls on it rather than a blank or one-colour picture.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <memory>
+#include <string>
+
+namespace dw {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ShotCase {
+  const char* name;
+  const char* arguments;
+  int width, height;
+  Uint32 corner;  // the pixel at (0, 0): the canvas colour, or the black of a letterbox
+  Uint32 middleLeft;
+};
+
+void PrintTo(const ShotCase& shot, std::ostream* out) { *out << shot.name; }
+
+using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfaceHandle TakeScreenshot(const ShotCase& shot) {
+  const fs::path dir = fs::path(testing::TempDir()) / (std::string("dreamward_screenshot_") + shot.name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path png = dir / "shot.png";
+  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(DREAMWARD_EXE) +
+                              "' --save-dir '" + (dir / "saves").string() + "' " + shot.arguments +
+                              " --frames 3 --screenshot '" + png.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (!loaded) return {nullptr, SDL_FreeSurface};
+  SurfaceHandle surface(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0), SDL_FreeSurface);
+  SDL_FreeSurface(loaded);
+  return surface;
+}
+
+Uint32 PixelAt(const SDL_Surface& surface, int x, int y) {
+  const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+  return reinterpret_cast<const Uint32*>(row)[x] & 0xffffff;
+}
+
+class ScreenshotTest : public testing::TestWithParam<ShotCase> {};
+
+TEST_P(ScreenshotTest, ShowsTheCanvasWithTextsAndControlsOnIt) {
+  const ShotCase& shot = GetParam();
+  const SurfaceHandle surface = TakeScreenshot(shot);
+  ASSERT_TRUE(surface) << IMG_GetError();
+  ASSERT_EQ(surface->w, shot.width);
+  ASSERT_EQ(surface->h, shot.height);
+  EXPECT_EQ(PixelAt(*surface, 0, 0), shot.corner);
+  EXPECT_EQ(PixelAt(*surface, 0, shot.height / 2), shot.middleLeft);
+
+  std::map<Uint32, long> colours;
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x) ++colours[PixelAt(*surface, x, y)];
+  long commonest = 0;
+  for (const auto& [colour, count] : colours) commonest = std::max(commonest, count);
+  // Smoothed letters blend into many shades; bare panels would give a handful of colours.
+  EXPECT_GT(colours.size(), 100u);
+  EXPECT_LT(static_cast<double>(commonest) / (surface->w * surface->h), 0.97);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, ScreenshotTest,
+    testing::Values(ShotCase{"title", "--screen title", 1920, 1080, 0x0e1018, 0x0e1018},
+                    ShotCase{"game", "--screen game", 1920, 1080, 0x10131c, 0x10131c},
+                    // A square window: the canvas keeps its shape between black bars above and below.
+                    ShotCase{"letterboxed", "--window 900x900", 900, 900, 0x000000, 0x0e1018}),
+    [](const testing::TestParamInfo<ShotCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace dw
