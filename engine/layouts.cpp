@@ -4,6 +4,7 @@
 
 #include "engine/data_files.hpp"
 #include "engine/json.hpp"
+#include "engine/tween.hpp"
 
 namespace dw {
 
@@ -46,6 +47,7 @@ const std::map<std::string, Setter>& Members() {
       {"max", Number(&Node::maxValue)},
       {"shown", Flag(&Node::shown)},
       {"interactable", Flag(&Node::interactable)},
+      {"hiddenAtRest", Flag(&Node::hiddenAtRest)},
       {"rect",
        [](const Json& j, Node& n) {
          if (!j.is_array() || j.size() != 4) return false;
@@ -60,6 +62,15 @@ const std::map<std::string, Setter>& Members() {
          for (const auto& p : j) {
            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
            n.points.push_back({p[0].get<float>(), p[1].get<float>()});
+         }
+         return true;
+       }},
+      {"anims",
+       [](const Json& j, Node& n) {
+         if (!j.is_object()) return false;
+         for (const auto& [key, v] : j.items()) {
+           if (!v.is_string() || !IsTweenKind(v.get<std::string>())) return false;
+           n.anims[key] = v.get<std::string>();
          }
          return true;
        }},
@@ -185,6 +196,21 @@ bool Layouts::Load(const DataFiles& files, const std::vector<std::string>& scree
       continue;
     }
     if (auto node = ParseTree(*text, "data/" + path, problems, nullptr)) screens_[screen] = std::move(node);
+  }
+  if (auto text = files.Read("layouts/anims.json")) {
+    Json json;
+    std::string error;
+    if (!ParseJson(*text, json, error)) {
+      problems.push_back("data/layouts/anims.json: " + error);
+    } else {
+      for (const auto& [key, value] : json.items()) {
+        if (value.is_string() && IsTweenKind(value.get<std::string>())) {
+          defaultAnims_[key] = value.get<std::string>();
+        } else {
+          problems.push_back("data/layouts/anims.json: " + key + ": not a kind of animation");
+        }
+      }
+    }
   }
   for (const auto& name : files.List("layouts/templates", ".json")) {
     const std::string path = "layouts/templates/" + name + ".json";

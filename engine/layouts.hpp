@@ -4,9 +4,10 @@
 // A node is an object; every member is optional except "name":
 //   {"name": "LoadGame", "type": "button", "rect": [0, -200, 360, 90], "text": "继续游戏",
 //    "click": "SaveAndLoad.LoadGame", "children": [ ... ]}
-// Members: name, type, rect [x, y, w, h], shown, interactable, color, style, spacing, text, fontSize,
+// Members: name, type, rect [x, y, w, h], shown, interactable, hiddenAtRest, color, style, spacing, text, fontSize,
 // textColor, align, pictureList, picture, tint, value, min, max, points [[x, y], ...], click,
-// states {"name": bool}, children. Colours are "#rrggbb" or "#rrggbbaa".
+// states {"name": bool}, anims {"Trigger" or "state=true": "kind"} (engine/tween.hpp), children.
+// layouts/anims.json gives the animation of any trigger or state a node does not declare itself. Colours are "#rrggbb" or "#rrggbbaa".
 // A file holds one node (a screen: its root's children are the screen's top-level objects) or, for
 // templates, {"templates": [node, ...]} with each template found by its name.
 #include <map>
@@ -29,6 +30,7 @@ class Layouts {
   // A fresh copy of a screen's tree, or nullptr when there is no such screen.
   std::unique_ptr<Node> BuildScreen(const std::string& screen) const;
   const Node* Template(const std::string& name) const;
+  const AnimTable& DefaultAnims() const { return defaultAnims_; }
   // A copy of the template appended to `parent`; nullptr when there is no such template.
   Node* Instantiate(const std::string& name, Node& parent) const;
 
@@ -38,6 +40,7 @@ class Layouts {
  private:
   std::map<std::string, std::unique_ptr<Node>> screens_;
   std::map<std::string, std::unique_ptr<Node>> templates_;
+  AnimTable defaultAnims_;
 };
 
 }  // namespace dw

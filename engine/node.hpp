@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/tween.hpp"
 #include "engine/vec2.hpp"
 
 namespace dw {
@@ -40,6 +41,7 @@ struct NodeLooks {
   Rect rect;
   bool shown = true;
   bool interactable = true;
+  bool hiddenAtRest = false;  // drawn only while an animation plays
 
   Color color{0, 0, 0, 0};  // background fill; transparent draws nothing
   std::string style;        // "rounded", "framed", ...
@@ -59,8 +61,11 @@ struct NodeLooks {
 
   // On click: an operation of the screen's table with its arguments ("Control.EnterTrain 三连战").
   std::string binding;
-  // Boolean display states of the animator ("canChose", "isShow").
+  // Boolean display states of the animator ("canChose", "isShow"); set them with SetState.
   std::map<std::string, bool> states;
+  // The animation each trigger or state change plays on this node ("Show" or "isShow=true" to a
+  // kind of engine/tween.hpp); the layout's shared defaults cover the rest.
+  AnimTable anims;
 };
 
 class Node : public NodeLooks {
@@ -75,10 +80,21 @@ class Node : public NodeLooks {
   std::function<void()> onPress, onRelease;
   std::function<void(Vec2)> onDrag;
 
-  // Animator triggers fired since they were last read.
-  void SetTrigger(const std::string& trigger) { triggers_.push_back(trigger); }
+  // Animator triggers fired since they were last read (tests and the driver read them; the
+  // animation reads its own cue of each).
+  void SetTrigger(const std::string& trigger) {
+    if (triggers_.size() >= kKeptTriggers) triggers_.erase(triggers_.begin());  // nobody reads them in play
+    triggers_.push_back(trigger);
+    cues_.push_back(trigger);
+  }
   std::vector<std::string> TakeTriggers() { return std::exchange(triggers_, {}); }
   const std::vector<std::string>& Triggers() const { return triggers_; }
+  void SetState(const std::string& state, bool on) {
+    states[state] = on;
+    cues_.push_back(state + (on ? "=true" : "=false"));
+  }
+  std::vector<std::string> TakeCues() { return std::exchange(cues_, {}); }
+  Tween tween;  // the animation playing now
 
   std::unique_ptr<Component> component;
   template <class T> T* Get() const { return dynamic_cast<T*>(component.get()); }
@@ -110,7 +126,9 @@ class Node : public NodeLooks {
  private:
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
+  static constexpr size_t kKeptTriggers = 64;
   std::vector<std::string> triggers_;
+  std::vector<std::string> cues_;
 };
 
 }  // namespace dw

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/tween.hpp"
+
 namespace dw {
 
 namespace {
@@ -65,7 +67,7 @@ bool Visible(const Node& node) {
 
 // The topmost node under `point` in the subtree of `node` (drawn later is on top).
 Node* Topmost(Node& node, const Box& box, Vec2 point) {
-  if (!node.shown) return nullptr;
+  if (!node.shown || (node.hiddenAtRest && Resting(node))) return nullptr;  // what is not drawn takes nothing
   if (node.type != "scroll" || box.Contains(point)) {
     const auto boxes = PlaceChildren(node, box);
     for (size_t i = node.ChildCount(); i-- > 0;)

@@ -5,6 +5,7 @@
 
 #include "app/window/shapes.hpp"
 #include "app/window/text_drawing.hpp"
+#include "engine/tween.hpp"
 
 namespace dw {
 
@@ -37,11 +38,19 @@ void Renderer::Draw(const Node& root, const PointerLook& look, float scale) {
   scale_ = scale;
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  DrawNode(root, PlaceNode(root), 1.0f);
+  DrawNode(root, PlaceNode(root), 1.0f, Motion{});
 }
 
-void Renderer::DrawNode(const Node& node, const Box& box, float opacity) {
-  if (!node.shown) return;
+void Renderer::DrawNode(const Node& node, const Box& placed, float opacity, const Motion& parent) {
+  if (!node.shown || (node.hiddenAtRest && Resting(node))) return;
+  // The node's own animation scales it around its centre and moves it, with everything on it.
+  const TweenPose pose = PoseOf(node.tween);
+  const Motion motion{parent.zoom * pose.zoom,
+                      parent.zoom * (placed.x * (1 - pose.zoom) + pose.dx) + parent.dx,
+                      parent.zoom * (placed.y * (1 - pose.zoom) + pose.dy) + parent.dy};
+  const Box box = motion.Apply(placed);
+  opacity *= pose.opacity;
+  if (opacity <= 0.004f) return;
   // Buttons show the pointer: lighter under it, darker while held; a disabled one is grey and dim
   // with everything on it.
   Color fill = node.color, tint = node.tint;
@@ -68,14 +77,18 @@ void Renderer::DrawNode(const Node& node, const Box& box, float opacity) {
   if (!node.picture.empty() && node.type != "slider")
     pictures_.Draw(node.pictureList, node.picture, box, Faded(tint, opacity), scale_);
   if (!node.text.empty())
-    DrawText(renderer_, texts_, node.text, box, {node.fontSize, Faded(node.textColor, opacity), ParseAlign(node.align)},
-             scale_);
+    DrawText(renderer_, texts_, node.text, box,
+             {node.fontSize * motion.zoom, Faded(node.textColor, opacity), ParseAlign(node.align)}, scale_);
+  if (pose.flash > 0) {
+    const SDL_FRect area = ToCanvas(box);
+    FillRoundedRect(renderer_, area, node.style == "rounded" ? 18 : 0, ToSdl(Faded(kWhite, pose.flash * opacity)));
+  }
 
   if (node.ChildCount() == 0) return;
   const bool clips = node.type == "scroll";
   if (clips && !PushClip(box)) return;  // nothing of it is on the canvas
-  const auto boxes = PlaceChildren(node, box);
-  for (size_t i = 0; i < node.ChildCount(); ++i) DrawNode(*node.Child(i), boxes[i], opacity);
+  const auto boxes = PlaceChildren(node, placed);
+  for (size_t i = 0; i < node.ChildCount(); ++i) DrawNode(*node.Child(i), boxes[i], opacity, motion);
   if (clips) PopClip();
 }
 

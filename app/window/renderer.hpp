@@ -26,7 +26,13 @@ class Renderer {
   void Draw(const Node& root, const PointerLook& look, float scale);
 
  private:
-  void DrawNode(const Node& node, const Box& box, float opacity);
+  // Where an animation puts things: p -> zoom * p + (dx, dy), composed down the tree.
+  struct Motion {
+    float zoom = 1, dx = 0, dy = 0;
+    Box Apply(const Box& box) const { return {zoom * box.x + dx, zoom * box.y + dy, zoom * box.w, zoom * box.h}; }
+  };
+  // `box` is where the layout puts the node; `motion` what its ancestors' animations do to it.
+  void DrawNode(const Node& node, const Box& box, float opacity, const Motion& motion);
   void DrawBackground(const Node& node, const Box& box, Color fill);
   void DrawSlider(const Node& node, const Box& box, float opacity);
   void DrawPolyline(const Node& node, const Box& box, float opacity);

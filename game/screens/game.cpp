@@ -1,5 +1,6 @@
 #include "game/screens/game.hpp"
 
+#include "engine/tween.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/title_screen.hpp"
 
@@ -44,7 +45,10 @@ void Game::Open(ScreenId id) {
 }
 
 void Game::Frame(double seconds) {
-  if (screen_) screen_->clock.Advance(seconds);
+  if (screen_) {
+    screen_->clock.Advance(seconds);
+    AdvanceTweens(screen_->Root(), screen_->clock.FrameTime(), services.layouts.DefaultAnims());
+  }
   Settle();
 }
 

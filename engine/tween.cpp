@@ -1,0 +1,88 @@
+#include "engine/tween.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/node.hpp"
+
+namespace dw {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
+
+struct Kind {
+  float duration;
+  std::function<TweenPose(float)> pose;  // progress 0..1
+};
+
+const std::map<std::string, Kind>& Kinds() {
+  static const std::map<std::string, Kind> kinds = {
+      {"fade-in", {0.3f, [](float t) { return TweenPose{0, 0, 1, t, 0}; }}},
+      {"fade-out", {0.4f, [](float t) { return TweenPose{0, 0, 1, 1 - t, 0}; }}},
+      {"pulse", {0.35f, [](float t) { return TweenPose{0, 0, 1 + 0.12f * std::sin(kPi * t), 1, 0}; }}},
+      {"pop", {0.3f, [](float t) { return TweenPose{0, 0, 0.6f + 0.4f * EaseOut(t), std::min(1.0f, 2 * t), 0}; }}},
+      {"shake", {0.4f, [](float t) { return TweenPose{14 * std::sin(t * kPi * 8) * (1 - t), 0, 1, 1, 0}; }}},
+      {"flash", {0.3f, [](float t) { return TweenPose{0, 0, 1, 1, 0.6f * (1 - t)}; }}},
+      // A notice: appears, stays a while, goes.
+      {"notice", {2.0f, [](float t) { return TweenPose{0, 20 * EaseOut(std::min(1.0f, t * 8)), 1,
+                                                       std::min({1.0f, t * 8, (1 - t) * 4}), 0}; }}},
+      {"rise", {1.0f, [](float t) { return TweenPose{0, 90 * EaseOut(t), 1, t < 0.6f ? 1 : (1 - t) / 0.4f, 0}; }}},
+      {"slide-up", {0.35f, [](float t) { return TweenPose{0, -80 * (1 - EaseOut(t)), 1, t, 0}; }}},
+      {"slide-down", {0.35f, [](float t) { return TweenPose{0, 80 * (1 - EaseOut(t)), 1, t, 0}; }}},
+      {"slide-left", {0.35f, [](float t) { return TweenPose{120 * (1 - EaseOut(t)), 0, 1, t, 0}; }}},
+      {"slide-right", {0.35f, [](float t) { return TweenPose{-120 * (1 - EaseOut(t)), 0, 1, t, 0}; }}},
+  };
+  return kinds;
+}
+
+// "shake:0.6" → kind "shake", 0.6 s; a bad duration keeps the kind's own.
+bool Parse(const std::string& declaration, Tween& tween) {
+  const size_t colon = declaration.find(':');
+  auto kind = Kinds().find(declaration.substr(0, colon));
+  if (kind == Kinds().end()) return false;
+  tween = {kind->first, 0, kind->second.duration};
+  if (colon != std::string::npos) {
+    char* end = nullptr;
+    const std::string number = declaration.substr(colon + 1);
+    const float seconds = std::strtof(number.c_str(), &end);
+    if (!number.empty() && *end == '\0' && seconds > 0 && seconds < 60) tween.duration = seconds;
+  }
+  return true;
+}
+
+bool Holds(const std::string& kind) { return kind.size() > 4 && kind.compare(kind.size() - 4, 4, "-out") == 0; }
+
+}  // namespace
+
+bool Resting(const Node& node) { return node.tween.kind.empty() || node.tween.age >= node.tween.duration; }
+
+bool IsTweenKind(const std::string& declaration) {
+  Tween tween;
+  return Parse(declaration, tween);
+}
+
+TweenPose PoseOf(const Tween& tween) {
+  auto kind = Kinds().find(tween.kind);
+  if (kind == Kinds().end()) return {};
+  if (tween.age >= tween.duration) return Holds(tween.kind) ? kind->second.pose(1) : TweenPose{};
+  return kind->second.pose(tween.duration > 0 ? tween.age / tween.duration : 1);
+}
+
+void AdvanceTweens(Node& root, float seconds, const AnimTable& defaults) {
+  for (const std::string& cue : root.TakeCues()) {
+    auto own = root.anims.find(cue);
+    const std::string* declaration = own != root.anims.end() ? &own->second : nullptr;
+    if (!declaration)
+      if (auto shared = defaults.find(cue); shared != defaults.end()) declaration = &shared->second;
+    Tween started;
+    if (declaration && Parse(*declaration, started)) root.tween = started;
+  }
+  if (!root.tween.kind.empty() && root.tween.age < root.tween.duration) root.tween.age += seconds;
+  for (const auto& child : root.Children()) AdvanceTweens(*child, seconds, defaults);
+}
+
+}  // namespace dw
