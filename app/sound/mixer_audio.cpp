@@ -59,9 +59,8 @@ void MixerAudio::StartTrack(const std::string& file, float volume) {
     if (!path.empty()) it->second = Mix_LoadMUS(path.c_str());
   }
   Mix_HaltMusic();
-  if (!it->second) return;  // a missing or unreadable track is silence
   Mix_VolumeMusic(MixerVolume(volume));
-  Mix_PlayMusic(it->second, -1);
+  if (it->second) Mix_PlayMusic(it->second, -1);  // a missing or unreadable track is silence
 }
 
 void MixerAudio::StopTrack() {

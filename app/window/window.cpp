@@ -13,6 +13,7 @@
 #include "app/window/renderer.hpp"
 #include "app/window/sdl_handles.hpp"
 #include "app/window/shapes.hpp"
+#include "app/sound/mixer_audio.hpp"
 #include "game/screens/game.hpp"
 
 namespace dw {
@@ -128,6 +129,21 @@ int RunWindow(Game& game, const WindowOptions& options) {
   Pictures pictures(renderer.get(), game.services.files, texts);
   Renderer draw(renderer.get(), texts, pictures);
   PointerInput pointer;
+
+  // While the window is open the game sounds through the mixer and can go fullscreen; on the way
+  // out the screens go first, then what they used.
+  struct WindowServices {
+    Game& game;
+    WindowServices(Game& g, SDL_Window* window) : game(g) {
+      game.services.audio = std::make_unique<MixerAudio>(game.services.files);
+      game.services.toggleFullscreen = [window] { ToggleFullscreen(window); };
+    }
+    ~WindowServices() {
+      game.Close();
+      game.services.audio = std::make_unique<SilentAudio>();
+      game.services.toggleFullscreen = {};
+    }
+  } windowServices(game, window.get());
 
   game.Open(options.screen);
   const bool scripted = options.frames > 0;

@@ -30,6 +30,8 @@ class Game {
   // logic asks for waits for Settle.
   void Open(ScreenId id);
   DateScreen* Current() { return screen_.get(); }
+  // Discards the screen (before what it uses, such as the sound output, goes).
+  void Close() { screen_.reset(); }
 
   // One frame of `seconds`, then any switch it asked for.
   void Frame(double seconds);

@@ -11,6 +11,7 @@ GameScreen::GameScreen(Services& services_) : DateScreen(services_, "game") {
 void GameScreen::Start() {
   if (services.saves.Exists(kRunFile)) Persist.Load();
   Persist.LoadGlobal();
+  Music.PlayBgm("Tow");
 }
 
 }  // namespace dw

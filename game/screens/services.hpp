@@ -24,6 +24,8 @@ struct Services {
   // Where sound goes: silent headless; the window puts the mixer here.
   std::unique_ptr<AudioOut> audio = std::make_unique<SilentAudio>();
   std::vector<float> volumes;  // the music volumes of this session
+  int textSpeed = 30;          // the dialogues' typewriter, characters per second
+  std::function<void()> toggleFullscreen;  // set by the window
   // Switches screens once the current step (a frame, a driver command) is over.
   std::function<void(ScreenId)> requestSwitch;
 };

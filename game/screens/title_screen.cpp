@@ -4,7 +4,9 @@ namespace dw {
 
 TitleScreen::TitleScreen(Services& services_)
     : DateScreen(services_, "title"),
-      BigAnim(Need(Canvas, "BigAnim"), Need(Canvas, "LoadGame"), clock, services_.random, services_.saves, Persist) {
+      BigAnim(Need(Canvas, "BigAnim"), Need(Canvas, "LoadGame"), clock, services_.random, services_.saves, Persist),
+      Setting(*this, Need(Canvas, "Settings/Box"), services_, Music) {
+  Setting.Register(operations);
   Persist.Anim = &Need(Canvas, "BigAnim");
   Node& storyChose = Need(Canvas, "StoryChose");
   Persist.StoryPanel = &Need(storyChose, "Panel");
@@ -13,6 +15,9 @@ TitleScreen::TitleScreen(Services& services_)
   Expose("SaveAndLoad.Anim", *Persist.Anim);
 }
 
-void TitleScreen::Start() { BigAnim.Show(); }
+void TitleScreen::Start() {
+  BigAnim.Show();
+  Music.PlayBgm("House");  // the quiet music of the ward
+}
 
 }  // namespace dw

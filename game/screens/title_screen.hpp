@@ -2,6 +2,7 @@
 // Screen 0: the title animation, the continue control and the mode menu (later also the
 // preparation screen, the character selection and the corridor).
 #include "game/screens/date_screen.hpp"
+#include "game/screens/settings.hpp"
 #include "game/title/big_anim_con.hpp"
 
 namespace dw {
@@ -13,6 +14,7 @@ class TitleScreen : public DateScreen {
   ScreenId Id() const override { return ScreenId::Title; }
 
   BigAnimCon BigAnim;
+  Settings Setting;
 };
 
 }  // namespace dw

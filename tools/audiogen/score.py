@@ -178,25 +178,19 @@ class Part:
 
     def pad(self, where=None, low=52, high=72, velocity=60):
         """Held chords; a chord that runs on over several bars is held as one."""
-        previous = None
-        held = None  # [tick, beats, chord symbol, notes]
-
-        def release():
-            if held:
-                for key in held[3]:
-                    self.note(held[0], held[1], key, self._velocity(velocity), gate=1.0)
-        last_end = None
+        spans = []  # [tick, beats, chord]
         for tick, bar in self._bars(where):
             for start, beats, chord in bar.chords:
                 at = tick + _ticks(start)
-                if held and held[2] == chord.symbol and last_end == at:
-                    held[1] += beats
+                if spans and spans[-1][2].symbol == chord.symbol and spans[-1][0] + _ticks(spans[-1][1]) == at:
+                    spans[-1][1] += beats
                 else:
-                    release()
-                    previous = chord.voicing(low, high, previous)
-                    held = [at, beats, chord.symbol, previous]
-                last_end = at + _ticks(beats)
-        release()
+                    spans.append([at, beats, chord])
+        previous = None
+        for at, beats, chord in spans:
+            previous = chord.voicing(low, high, previous)
+            for key in previous:
+                self.note(at, beats, key, self._velocity(velocity), gate=1.0)
 
     def arpeggio(self, pattern, step, where=None, low=48, velocity=70, gate=0.9):
         """Steps of `step` beats through the chord's tones: each entry indexes Chord.tones(low)."""

@@ -32,7 +32,8 @@ def tower_map():
     clarinet.melody({"A": theme, "B": climb, "outro": "D5/4 | D5/4 | C#5/4 | E5/2 G5/2"}, velocity=96)
     clarinet.melody({"A2": theme}, transpose=-12, velocity=88)
     song.part("Flute", 73, volume=96, pan=84, reverb=70).melody({"A2": theme, "B": climb}, velocity=84)
-    song.part("Pizzicato", 45, volume=110, pan=44).arpeggio([0, 2, 3, 2, 1, 2, 3, 2], 0.5, low=50, velocity=84, gate=0.6)
+    song.part("Pizzicato", 45, volume=110, pan=44).arpeggio([0, 2, 3, 2, 1, 2, 3, 2], 0.5, low=50, velocity=84,
+                                                    gate=0.6)
     song.part("Strings", 49, volume=90, pan=58, reverb=70).pad(low=53, high=70, velocity=62)
     song.part("Bass", 32, volume=110).bass("R/1.5 R/.5 5/1 8/1", low=36, velocity=90, gate=0.8)
     song.part("Timpani", 47, volume=88).grid({}, where={"intro", "B", "outro"}, low=38,
