@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
           nlohmann-json3-dev libutfcpp-dev libgtest-dev libbenchmark-dev
           libzip-dev libpugixml-dev libxlsxwriter-dev libfontconfig-dev fonts-noto-cjk
-          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev timgm6mb-soundfont)
+          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev xvfb xauth timgm6mb-soundfont)
 
 install_missing() {
   local missing=()

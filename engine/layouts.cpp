@@ -231,7 +231,10 @@ const Node* Layouts::Template(const std::string& name) const {
 
 Node* Layouts::Instantiate(const std::string& name, Node& parent) const {
   const Node* source = Template(name);
-  return source ? &parent.Add(source->Clone()) : nullptr;
+  if (!source) return nullptr;
+  Node& made = parent.Add(source->Clone());
+  made.Cue("Create");  // effect objects burst, offers pop in: as their template declares
+  return &made;
 }
 
 }  // namespace dw

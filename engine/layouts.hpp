@@ -31,7 +31,8 @@ class Layouts {
   std::unique_ptr<Node> BuildScreen(const std::string& screen) const;
   const Node* Template(const std::string& name) const;
   const AnimTable& DefaultAnims() const { return defaultAnims_; }
-  // A copy of the template appended to `parent`; nullptr when there is no such template.
+  // A copy of the template appended to `parent`, cued "Create" for its animation; nullptr when
+  // there is no such template.
   Node* Instantiate(const std::string& name, Node& parent) const;
 
   // Reads one node tree from JSON text (for tests and tools); false with a message on error.

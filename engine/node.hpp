@@ -93,6 +93,8 @@ class Node : public NodeLooks {
     states[state] = on;
     cues_.push_back(state + (on ? "=true" : "=false"));
   }
+  // Asks for the animation of `cue` without firing a trigger ("Create" when made from a template).
+  void Cue(const std::string& cue) { cues_.push_back(cue); }
   std::vector<std::string> TakeCues() { return std::exchange(cues_, {}); }
   Tween tween;  // the animation playing now
 

@@ -1,7 +1,8 @@
 #pragma once
 // Short animations played when a node's trigger fires or its display state changes. Which one plays
-// is declared in the layout data: a node's own "anims" ("Show": "pulse", "isShow=true": "fade-in"),
-// else the defaults of data/layouts/anims.json. Game code only fires triggers and sets states.
+// is declared in the layout data: a node's own "anims" ("Show": "pulse", "isShow=true": "fade-in",
+// "Create" for a copy just made from a template), else the defaults of data/layouts/anims.json.
+// Game code only fires triggers and sets states.
 //
 // Kinds (with an optional duration, "shake:0.6"): fade-in, fade-out, pulse, pop, shake, flash, rise,
 // notice, slide-up, slide-down, slide-left, slide-right. A node marked "hiddenAtRest" is seen only

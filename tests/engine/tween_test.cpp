@@ -45,6 +45,18 @@ TEST(TweenTest, PosesMoveFromTheirStartToRestAndOutKindsHoldTheirEnd) {
   EXPECT_NEAR(PoseOf(pulse).zoom, 1.12f, 1e-4);  // the peak halfway
 }
 
+TEST(TweenTest, ACopyMadeFromATemplatePlaysItsCreateAnimation) {
+  std::vector<std::string> problems;
+  auto hit = Layouts::ParseNode(R"({"name":"Hit","anims":{"Create":"pop"}})", "t.json", problems);
+  ASSERT_TRUE(hit);
+  Node list("List");
+  list.Add(hit->Clone()).Cue("Create");
+  AdvanceTweens(list, 0.05f, {});
+  EXPECT_EQ(list.Child(0)->tween.kind, "pop");
+  EXPECT_LT(PoseOf(list.Child(0)->tween).zoom, 1.0f);
+  EXPECT_TRUE(list.Child(0)->TakeTriggers().empty());  // a cue is not a trigger the game fired
+}
+
 TEST(TweenTest, ATemplatesAnimationsCopyWithItAndBadKindsAreReported) {
   std::vector<std::string> problems;
   auto node = Layouts::ParseNode(R"({"name":"Hit","anims":{"Show":"flash:0.2"}})", "t.json", problems);

@@ -23,7 +23,11 @@ struct ShotCase {
   int width, height;
   Uint32 corner;  // the pixel at (0, 0): the canvas colour, or the black of a letterbox
   Uint32 middleLeft;
+  bool underXvfb = false;  // a real X server (Xvfb) instead of SDL's dummy driver
 };
+
+constexpr const char* kDummyVideo = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
+constexpr const char* kXvfb = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1920x1080x24' ";
 
 void PrintTo(const ShotCase& shot, std::ostream* out) { *out << shot.name; }
 
@@ -34,7 +38,7 @@ SurfaceHandle TakeScreenshot(const ShotCase& shot) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path png = dir / "shot.png";
-  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(DREAMWARD_EXE) +
+  const std::string command = std::string(shot.underXvfb ? kXvfb : kDummyVideo) + "'" + std::string(DREAMWARD_EXE) +
                               "' --save-dir '" + (dir / "saves").string() + "' " + shot.arguments +
                               " --frames 3 --screenshot '" + png.string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
@@ -54,6 +58,8 @@ class ScreenshotTest : public testing::TestWithParam<ShotCase> {};
 
 TEST_P(ScreenshotTest, ShowsTheCanvasWithTextsAndControlsOnIt) {
   const ShotCase& shot = GetParam();
+  if (shot.underXvfb && std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb)";
   const SurfaceHandle surface = TakeScreenshot(shot);
   ASSERT_TRUE(surface) << IMG_GetError();
   ASSERT_EQ(surface->w, shot.width);
@@ -76,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ShotCase{"title", "--screen title", 1920, 1080, 0x0e1018, 0x0e1018},
                     ShotCase{"game", "--screen game", 1920, 1080, 0x10131c, 0x10131c},
                     // A square window: the canvas keeps its shape between black bars above and below.
-                    ShotCase{"letterboxed", "--window 900x900", 900, 900, 0x000000, 0x0e1018}),
+                    ShotCase{"letterboxed", "--window 900x900", 900, 900, 0x000000, 0x0e1018},
+                    // The same title in a real window on an X server.
+                    ShotCase{"xvfb", "--window 1280x720", 1280, 720, 0x0e1018, 0x0e1018, true}),
     [](const testing::TestParamInfo<ShotCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
