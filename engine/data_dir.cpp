@@ -123,7 +123,8 @@ bool DataDir::Write(const std::string& name, const std::string& content, std::st
 }
 
 void DataDir::Delete(const std::string& name) {
-  if (IsPlainName(name)) ::unlink((root_ / name).c_str());
+  // Flushed like a write, so a settled run does not come back after a power loss.
+  if (IsPlainName(name) && ::unlink((root_ / name).c_str()) == 0) FlushFolder(root_);
 }
 
 std::optional<std::string> DataDir::MoveAside(const std::string& name) {
