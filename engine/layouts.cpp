@@ -220,8 +220,13 @@ bool Layouts::Load(const DataFiles& files, const std::vector<std::string>& scree
 }
 
 std::unique_ptr<Node> Layouts::BuildScreen(const std::string& screen) const {
+  const Node* layout = ScreenLayout(screen);
+  return layout ? layout->Clone() : nullptr;
+}
+
+const Node* Layouts::ScreenLayout(const std::string& screen) const {
   auto it = screens_.find(screen);
-  return it == screens_.end() ? nullptr : it->second->Clone();
+  return it == screens_.end() ? nullptr : it->second.get();
 }
 
 const Node* Layouts::Template(const std::string& name) const {

@@ -29,6 +29,8 @@ class Layouts {
 
   // A fresh copy of a screen's tree, or nullptr when there is no such screen.
   std::unique_ptr<Node> BuildScreen(const std::string& screen) const;
+  // The screen's tree as its file gives it (read-only), or nullptr.
+  const Node* ScreenLayout(const std::string& screen) const;
   const Node* Template(const std::string& name) const;
   const AnimTable& DefaultAnims() const { return defaultAnims_; }
   // A copy of the template appended to `parent`, cued "Create" for its animation; nullptr when

@@ -30,6 +30,8 @@ const std::map<std::string, Kind>& Kinds() {
       // A notice: appears, stays a while, goes.
       {"notice", {2.0f, [](float t) { return TweenPose{0, 20 * EaseOut(std::min(1.0f, t * 8)), 1,
                                                        std::min({1.0f, t * 8, (1 - t) * 4}), 0}; }}},
+      // Particles flying out of the node's centre and fading (the renderer spreads them by progress).
+      {"burst", {0.5f, [](float t) { return TweenPose{0, 0, 1, 1 - t * t, 0}; }}},
       {"rise", {1.0f, [](float t) { return TweenPose{0, 90 * EaseOut(t), 1, t < 0.6f ? 1 : (1 - t) / 0.4f, 0}; }}},
       {"slide-up", {0.35f, [](float t) { return TweenPose{0, -80 * (1 - EaseOut(t)), 1, t, 0}; }}},
       {"slide-down", {0.35f, [](float t) { return TweenPose{0, 80 * (1 - EaseOut(t)), 1, t, 0}; }}},
@@ -58,6 +60,10 @@ bool Holds(const std::string& kind) { return kind.size() > 4 && kind.compare(kin
 
 }  // namespace
 
+float Progress(const Tween& tween) {
+  return tween.duration > 0 ? std::clamp(tween.age / tween.duration, 0.0f, 1.0f) : 1.0f;
+}
+
 bool Resting(const Node& node) { return node.tween.kind.empty() || node.tween.age >= node.tween.duration; }
 
 bool IsTweenKind(const std::string& declaration) {
@@ -69,7 +75,7 @@ TweenPose PoseOf(const Tween& tween) {
   auto kind = Kinds().find(tween.kind);
   if (kind == Kinds().end()) return {};
   if (tween.age >= tween.duration) return Holds(tween.kind) ? kind->second.pose(1) : TweenPose{};
-  return kind->second.pose(tween.duration > 0 ? tween.age / tween.duration : 1);
+  return kind->second.pose(Progress(tween));
 }
 
 void AdvanceTweens(Node& root, float seconds, const AnimTable& defaults) {

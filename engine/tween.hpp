@@ -5,7 +5,8 @@
 // Game code only fires triggers and sets states.
 //
 // Kinds (with an optional duration, "shake:0.6"): fade-in, fade-out, pulse, pop, shake, flash, rise,
-// notice, slide-up, slide-down, slide-left, slide-right. A node marked "hiddenAtRest" is seen only
+// notice, burst, slide-up, slide-down, slide-left, slide-right. A node of type "particles" is seen
+// only while it bursts: `value` particles of its colour fly out to the edge of its box. A node marked "hiddenAtRest" is seen only
 // while an animation plays (a notice that shows on "Show"). A kind ending in "-out" keeps its last pose until
 // the node's next animation; the others return to rest.
 #include <map>
@@ -31,6 +32,8 @@ using AnimTable = std::map<std::string, std::string>;
 
 bool IsTweenKind(const std::string& declaration);
 TweenPose PoseOf(const Tween& tween);
+// How far the animation has got, 0 to 1.
+float Progress(const Tween& tween);
 // No animation is playing on the node.
 bool Resting(const Node& node);
 

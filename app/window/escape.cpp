@@ -12,7 +12,7 @@ namespace {
 // Names of the canvas-covering panels the layout file starts hidden: the screen's overlays.
 std::set<std::string> Overlays(const DateScreen& screen) {
   std::set<std::string> names;
-  const auto layout = screen.services.layouts.BuildScreen(screen.Id() == ScreenId::Title ? "title" : "game");
+  const Node* layout = screen.services.layouts.ScreenLayout(LayoutOf(screen.Id()));
   const Node* canvas = layout ? layout->Find("Canvas") : nullptr;
   if (!canvas) return names;
   for (const auto& child : canvas->Children())

@@ -4,8 +4,8 @@
 
 namespace dw {
 
-DateScreen::DateScreen(Services& services_, const std::string& layout)
-    : Screen(services_.layouts.BuildScreen(layout)),
+DateScreen::DateScreen(Services& services_, ScreenId id)
+    : Screen(services_.layouts.BuildScreen(LayoutOf(id))),
       services(services_),
       Canvas(Need(Root(), "Canvas")),
       Res(services_.content, services_.layouts),

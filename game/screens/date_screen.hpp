@@ -14,10 +14,12 @@
 
 namespace dw {
 
+// The layout file of each screen: data/layouts/NAME.json.
+inline const char* LayoutOf(ScreenId id) { return id == ScreenId::Title ? "title" : "game"; }
+
 class DateScreen : public Screen {
  public:
-  // `layout` names the screen's layout file.
-  DateScreen(Services& services, const std::string& layout);
+  DateScreen(Services& services, ScreenId id);
 
   // The screen's own start logic, run once after it is built.
   virtual void Start() = 0;

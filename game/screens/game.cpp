@@ -19,10 +19,11 @@ std::unique_ptr<DateScreen> Game::Build(ScreenId id) {
 bool Game::Load(std::vector<std::string>& problems) {
   const size_t before = problems.size();
   LoadContent(services.files, services.content, problems);
-  if (!services.layouts.Load(services.files, {"title", "game"}, problems)) return false;
-  for (auto [id, file] : {std::pair{ScreenId::Title, "title"}, std::pair{ScreenId::Game, "game"}}) {
+  if (!services.layouts.Load(services.files, {LayoutOf(ScreenId::Title), LayoutOf(ScreenId::Game)}, problems)) return false;
+  for (ScreenId id : {ScreenId::Title, ScreenId::Game}) {
+    const std::string file = LayoutOf(id);
     auto screen = Build(id);
-    for (const auto& problem : screen->Problems()) problems.push_back("data/layouts/" + std::string(file) + ".json: " + problem);
+    for (const auto& problem : screen->Problems()) problems.push_back("data/layouts/" + file + ".json: " + problem);
     // Every control must call an operation the screen has.
     std::vector<const Node*> stack = {&screen->Root()};
     while (!stack.empty()) {
@@ -30,7 +31,7 @@ bool Game::Load(std::vector<std::string>& problems) {
       stack.pop_back();
       std::string error;
       if (!node->binding.empty() && !screen->operations.Valid(node->binding, error))
-        problems.push_back("data/layouts/" + std::string(file) + ".json: " + node->name + ": " + error);
+        problems.push_back("data/layouts/" + file + ".json: " + node->name + ": " + error);
       for (const auto& child : node->Children()) stack.push_back(child.get());
     }
   }

@@ -2,7 +2,7 @@
 
 namespace dw {
 
-GameScreen::GameScreen(Services& services_) : DateScreen(services_, "game") {
+GameScreen::GameScreen(Services& services_) : DateScreen(services_, ScreenId::Game) {
   Persist.ValueTipAnim = &Need(Canvas, "ValueTip");
   Need(*Persist.ValueTipAnim, "Text");
   Expose("Control.ValueTipAnim", *Persist.ValueTipAnim);

@@ -3,7 +3,7 @@
 namespace dw {
 
 TitleScreen::TitleScreen(Services& services_)
-    : DateScreen(services_, "title"),
+    : DateScreen(services_, ScreenId::Title),
       BigAnim(Need(Canvas, "BigAnim"), Need(Canvas, "LoadGame"), clock, services_.random, services_.saves, Persist),
       Setting(*this, Need(Canvas, "Settings/Box"), services_, Music) {
   Setting.Register(operations);

@@ -43,6 +43,10 @@ TEST(TweenTest, PosesMoveFromTheirStartToRestAndOutKindsHoldTheirEnd) {
   }
   Tween pulse{"pulse", 0.175f, 0.35f};
   EXPECT_NEAR(PoseOf(pulse).zoom, 1.12f, 1e-4);  // the peak halfway
+  Tween burst{"burst", 0.25f, 0.5f};
+  EXPECT_FLOAT_EQ(Progress(burst), 0.5f);
+  burst.age = 3;
+  EXPECT_FLOAT_EQ(Progress(burst), 1.0f);
 }
 
 TEST(TweenTest, ACopyMadeFromATemplatePlaysItsCreateAnimation) {
