@@ -61,6 +61,7 @@ std::vector<Box> Slots(const Node& container, const Box& box) {
 bool IsContainer(const Node& node) { return node.type == "row" || node.type == "column" || node.type == "grid"; }
 
 bool Visible(const Node& node) {
+  if (node.type == "particles") return false;  // specks in flight take no presses
   return node.color.a > 0 || !node.picture.empty() || !node.text.empty() || node.type == "button" ||
          node.type == "slider" || node.type == "image";
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Sound through SDL_mixer: MIDI tracks through its FluidSynth backend with a General MIDI
-// soundfont, effects as WAV chunks. Without an audio device, or without a file, it stays silent.
+// soundfont, effects as WAV chunks. SDL_mixer is opened when the first MixerAudio is made, not at
+// the game's start (app/sound/loaded_library.hpp). Without SDL_mixer, an audio device or a file, it
+// stays silent.
 #include <map>
 #include <string>
 
@@ -11,6 +13,8 @@ struct _Mix_Music;
 struct Mix_Chunk;
 
 namespace dw {
+
+struct MixerLibrary;
 
 class MixerAudio : public AudioOut {
  public:
@@ -31,8 +35,12 @@ class MixerAudio : public AudioOut {
  private:
   std::string PathOf(const std::string& file) const;
   const DataFiles& files_;
+  const MixerLibrary* mix_;  // nullptr without SDL_mixer
   bool open_ = false;
-  std::map<std::string, _Mix_Music*> tracks_;
+  // Only the track asked for last is kept: each MIDI track carries a synthesiser with the whole
+  // soundfont (about 9 MB), so keeping every track heard would grow with each one.
+  std::string trackFile_;
+  _Mix_Music* track_ = nullptr;  // nullptr when it is missing or unreadable
   std::map<std::string, Mix_Chunk*> sounds_;
 };
 

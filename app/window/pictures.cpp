@@ -1,10 +1,9 @@
 #include "app/window/pictures.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/image_library.hpp"
 #include "app/window/shapes.hpp"
 #include "app/window/text_drawing.hpp"
 #include "engine/utf8.hpp"
@@ -50,7 +49,8 @@ SDL_Texture* Pictures::Texture(const std::string& list, const std::string& name)
   if (auto found = loaded_.find(relative); found != loaded_.end()) return found->second.get();
   TextureHandle texture;
   if (IsPlainName(name) && (list.empty() || IsPlainName(list)))
-    if (auto path = files_.Resolve(relative)) texture.reset(IMG_LoadTexture(renderer_, path->c_str()));
+    if (auto path = files_.Resolve(relative))
+      if (const ImageLibrary* images = Images()) texture.reset(images->LoadTexture(renderer_, path->c_str()));
   return loaded_.emplace(relative, std::move(texture)).first->second.get();
 }
 

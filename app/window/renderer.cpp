@@ -34,6 +34,7 @@ Renderer::Renderer(SDL_Renderer* renderer, TextCache& texts, Pictures& pictures)
     : renderer_(renderer), texts_(texts), pictures_(pictures) {}
 
 void Renderer::Draw(const Node& root, const PointerLook& look, float scale) {
+  texts_.StartFrame();
   look_ = look;
   scale_ = scale;
   clips_.clear();
@@ -67,7 +68,9 @@ void Renderer::DrawNode(const Node& node, const Box& placed, float opacity, cons
       tint = Mix(tint, kWhite, 0.18f);
     }
   }
-  if (node.type == "slider") {
+  if (node.type == "particles") {
+    DrawParticles(node, box, opacity);
+  } else if (node.type == "slider") {
     DrawSlider(node, box, opacity);
   } else if (node.type == "polyline") {
     DrawPolyline(node, box, opacity);
@@ -116,6 +119,24 @@ void Renderer::DrawSlider(const Node& node, const Box& box, float opacity) {
   FillRoundedRect(renderer_, {track.x, track.y, track.w * part, track.h}, thickness / 2, ToSdl(Faded(node.tint, opacity)));
   FillRoundedRect(renderer_, {track.x + track.w * part - knob / 2, area.y + (area.h - knob) / 2, knob, knob}, knob / 2,
                   ToSdl(Faded(node.tint, opacity)));
+}
+
+void Renderer::DrawParticles(const Node& node, const Box& box, float opacity) {
+  // Seen only while it bursts: round specks of its colour fly from the centre to the box's edge,
+  // shrinking; each speck's angle and reach are fixed by its index, so a burst looks the same each time.
+  if (node.tween.kind != "burst" || Resting(node)) return;
+  const float progress = Progress(node.tween);
+  const int count = node.value >= 1 ? static_cast<int>(node.value) : 12;
+  const Color speck = node.color.a > 0 ? node.color : kWhite;
+  for (int i = 0; i < count; ++i) {
+    const float angle = 6.2831853f * (static_cast<float>(i) + 0.37f * static_cast<float>((i * 7) % 5)) / count;
+    const float reach = (0.55f + 0.45f * static_cast<float>((i * 13) % 7) / 6) * progress;
+    const float size = std::max(3.0f, 14 * (1 - progress));
+    const Vec2 at{box.x + std::cos(angle) * reach * box.w / 2, box.y + std::sin(angle) * reach * box.h / 2};
+    const SDL_FPoint centre = ToCanvas(at);
+    FillRoundedRect(renderer_, {centre.x - size / 2, centre.y - size / 2, size, size}, size / 2,
+                    ToSdl(Faded(speck, opacity)));
+  }
 }
 
 void Renderer::DrawPolyline(const Node& node, const Box& box, float opacity) {

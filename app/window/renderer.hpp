@@ -21,8 +21,8 @@ class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, TextCache& texts, Pictures& pictures);
 
-  // Draws `root` and every shown node below it in tree order (later on top). `scale` is output
-  // pixels per layout unit.
+  // Draws `root` and every shown node below it in tree order (later on top), as one frame of the
+  // text cache. `scale` is output pixels per layout unit.
   void Draw(const Node& root, const PointerLook& look, float scale);
 
  private:
@@ -36,6 +36,7 @@ class Renderer {
   void DrawBackground(const Node& node, const Box& box, Color fill);
   void DrawSlider(const Node& node, const Box& box, float opacity);
   void DrawPolyline(const Node& node, const Box& box, float opacity);
+  void DrawParticles(const Node& node, const Box& box, float opacity);
   // False when the clip would be empty.
   bool PushClip(const Box& box);
   void PopClip();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace dw {
 
@@ -16,32 +15,61 @@ Vec2 FromCanvas(float x, float y) { return {x - kCanvasWidth / 2.0f, kCanvasHeig
 
 SDL_Color ToSdl(Color color) { return {color.r, color.g, color.b, color.a}; }
 
+namespace {
+
+// The first pixel whose centre lies at or past `edge` (output pixels).
+int PixelAt(float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); }
+
+// Output pixels [left, right) x [top, bottom) as a rectangle in the renderer's logical units. SDL's
+// software renderer cuts scaled positions and sizes to whole pixels, renderers that sample pixel
+// centres do not; a quarter pixel past the first edge and an eighth past the size make both cover
+// exactly these pixels, so rectangles side by side neither overlap nor leave a gap.
+SDL_FRect FromOutput(int left, int top, int right, int bottom, float sx, float sy) {
+  return {(static_cast<float>(left) + 0.25f) / sx, (static_cast<float>(top) + 0.25f) / sy,
+          (static_cast<float>(right - left) + 0.125f) / sx, (static_cast<float>(bottom - top) + 0.125f) / sy};
+}
+
+}  // namespace
+
 void FillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color color) {
   radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // geometry without a texture blends by it too
+  // An opaque colour need not blend, which SDL's software renderer does far faster.
+  SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
   if (radius < 1) {
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer, &rect);
     return;
   }
-  // A fan around the centre through each corner's arc.
-  constexpr int kArcSteps = 8;
-  std::vector<SDL_Vertex> vertices;
-  vertices.push_back({{rect.x + rect.w / 2, rect.y + rect.h / 2}, color, {0, 0}});
-  const SDL_FPoint centres[4] = {{rect.x + rect.w - radius, rect.y + radius},
-                                 {rect.x + radius, rect.y + radius},
-                                 {rect.x + radius, rect.y + rect.h - radius},
-                                 {rect.x + rect.w - radius, rect.y + rect.h - radius}};
-  for (int corner = 0; corner < 4; ++corner)
-    for (int step = 0; step <= kArcSteps; ++step) {
-      const float angle = (static_cast<float>(corner) + static_cast<float>(step) / kArcSteps) * std::numbers::pi_v<float> / 2;
-      vertices.push_back({{centres[corner].x + radius * std::cos(angle), centres[corner].y - radius * std::sin(angle)}, color, {0, 0}});
+  // In output pixels, each row of the rounded ends is a rectangle and the rows between them one:
+  // plain rectangles fill far faster than triangles in a software renderer, and rows never overlap,
+  // so a translucent colour blends once everywhere.
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
+  const float left = rect.x * sx, right = (rect.x + rect.w) * sx, top = rect.y * sy, bottom = (rect.y + rect.h) * sy;
+  const float rx = radius * sx, ry = radius * sy;
+  std::vector<SDL_FRect> spans;
+  const int first = PixelAt(top), end = PixelAt(bottom);
+  int spanTop = first, spanLeft = 0, spanRight = 0;
+  for (int y = first; y <= end; ++y) {
+    int from = 0, to = 0;  // the row's pixels; the row at `end` only closes the last span
+    if (y < end) {
+      const float centre = static_cast<float>(y) + 0.5f;
+      const float into = std::max({top + ry - centre, centre - (bottom - ry), 0.0f}) / ry;  // how far into a rounded end
+      const float inset = rx * (1 - std::sqrt(std::max(0.0f, 1 - into * into)));
+      from = PixelAt(left + inset);
+      to = PixelAt(right - inset);
     }
-  std::vector<int> indices;
-  const int rim = static_cast<int>(vertices.size()) - 1;
-  for (int i = 0; i < rim; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
-  SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+    if (y == first) {
+      spanLeft = from;
+      spanRight = to;
+    } else if (y == end || from != spanLeft || to != spanRight) {
+      if (spanRight > spanLeft) spans.push_back(FromOutput(spanLeft, spanTop, spanRight, y, sx, sy));
+      spanTop = y;
+      spanLeft = from;
+      spanRight = to;
+    }
+  }
+  SDL_RenderFillRectsF(renderer, spans.data(), static_cast<int>(spans.size()));
 }
 
 void StrokePolyline(SDL_Renderer* renderer, const std::vector<SDL_FPoint>& points, float width, SDL_Color color) {

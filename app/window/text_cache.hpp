@@ -1,47 +1,69 @@
 #pragma once
-// Rendered texts, kept while they are in use: the least recently drawn go first once the cache holds
-// `capacity` texts or `pixelBudget` pixels, so an hour of changing texts does not grow memory.
+// Rendered texts, kept while they are in use: a text not drawn for `keepFrames` frames goes, and the
+// least recently drawn go first once the cache holds `capacity` texts or `pixelBudget` pixels, so an
+// hour of changing texts does not grow memory.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "app/window/sdl_handles.hpp"
+#include "engine/node.hpp"
 
 namespace dw {
 
 enum class TextAlign { Left, Center, Right };
 
+// How a text is rendered, in pixels.
+struct TextLook {
+  int pixelSize = 0;  // the letters' height
+  int wrapWidth = 0;  // lines are broken to fit it; 0: only at line breaks
+  TextAlign align = TextAlign::Center;  // of the lines to each other
+  Color color;  // its alpha is left to the drawing (SDL_SetTextureAlphaMod)
+  int shadow = 0;  // how far down and right a soft shadow lies under the letters; 0: none
+};
+
 struct TextImage {
   SDL_Texture* texture = nullptr;
-  int w = 0, h = 0;  // pixels
+  int w = 0, h = 0;  // pixels, the shadow included
+  int shadow = 0;    // the letters are w - shadow by h - shadow, at the top left
 };
 
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, TTF_Font* font, size_t capacity = 512, size_t pixelBudget = 32u << 20);
+  TextCache(SDL_Renderer* renderer, TTF_Font* font, size_t capacity = 512, size_t pixelBudget = 8u << 20,
+            unsigned keepFrames = 120);
 
-  // `text` in white (the caller tints it with SDL_SetTextureColorMod, so one image serves every
-  // colour), `pixelSize` pixels high, its lines broken to fit `wrapWidth` pixels (0: only at line
-  // breaks) and aligned to each other. nullptr for an empty text or one that cannot be rendered.
-  const TextImage* Get(std::string_view text, int pixelSize, int wrapWidth, TextAlign align);
+  // Starts a frame: the texts not drawn for `keepFrames` frames go.
+  void StartFrame();
+
+  // `text` rendered as `look` says, its colour and shadow in the image, so that drawing it is one
+  // plain copy. nullptr for an empty text or one that cannot be rendered.
+  const TextImage* Get(std::string_view text, const TextLook& look);
   size_t Count() const { return entries_.size(); }
+  size_t Pixels() const { return pixels_; }
 
  private:
   struct Entry {
     std::string key;
     TextureHandle texture;
     TextImage image;
+    std::uint64_t frame;  // when it was last drawn
   };
+  SurfaceHandle Render(const std::string& text, const TextLook& look);
+  void DropOldest();
   void Evict();
 
   SDL_Renderer* renderer_;
   TTF_Font* font_;
   int fontSize_ = 0;  // the size the font is set to
   size_t capacity_, pixelBudget_, pixels_ = 0;
+  unsigned keepFrames_;
+  std::uint64_t frame_ = 0;
   std::list<Entry> entries_;  // the most recently used first
   std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;  // keys live in the entries
 };

@@ -1,18 +1,20 @@
 #include "app/window/window.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <iostream>
 
 #include "app/window/escape.hpp"
-#include "app/window/font_finder.hpp"
+#include "app/window/font_choice.hpp"
+#include "app/window/font_file.hpp"
+#include "app/window/image_library.hpp"
 #include "app/window/input.hpp"
 #include "app/window/renderer.hpp"
 #include "app/window/sdl_handles.hpp"
 #include "app/window/shapes.hpp"
+#include "app/sound/late_audio.hpp"
 #include "app/sound/mixer_audio.hpp"
 #include "game/screens/game.hpp"
 
@@ -44,9 +46,8 @@ bool DrawsNowhereUnasked() {
 
 // SDL and its libraries, shut down on every way out.
 struct Libraries {
-  bool video = false, ttf = false, image = false;
+  bool video = false, ttf = false;
   ~Libraries() {
-    if (image) IMG_Quit();
     if (ttf) TTF_Quit();
     if (video) SDL_Quit();
   }
@@ -79,7 +80,12 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string
   SDL_RenderSetLogicalSize(renderer, 0, 0);
   const bool read = surface && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
   SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight);
-  if (!read || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+  const ImageLibrary* images = Images();
+  if (!images) {
+    error = "cannot save the screenshot " + file + ": SDL_image is not installed";
+    return false;
+  }
+  if (!read || images->SavePNG(surface.get(), file.c_str()) != 0) {
     error = "cannot save the screenshot " + file + ": " + SDL_GetError();
     return false;
   }
@@ -99,16 +105,13 @@ int RunWindow(Game& game, const WindowOptions& options) {
   libraries.video = true;
   if (DrawsNowhereUnasked()) return NoDisplay("no display was found");
 
-  std::string error;
-  const auto face = FindChineseFont(error);
-  if (!face) return Fail(error);
   if (TTF_Init() != 0) return Fail(std::string("cannot start the text renderer: ") + TTF_GetError());
   libraries.ttf = true;
-  FontHandle font(TTF_OpenFontIndex(face->file.c_str(), 32, face->index));
-  if (!font)
-    return Fail("cannot open the font " + face->file + ": " + TTF_GetError() +
-                "; on Debian reinstall it with \"sudo apt install --reinstall fonts-noto-cjk\"");
-  libraries.image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  std::string error;
+  const auto face = ChooseChineseFont(game.services.saves, error);
+  if (!face) return Fail(error);
+  const FontHandle font = OpenFont(*face, error);
+  if (!font) return Fail(error);
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // smooth pictures at any window size
   const SDL_Point size = WindowSize(options);
@@ -131,11 +134,15 @@ int RunWindow(Game& game, const WindowOptions& options) {
   PointerInput pointer;
 
   // While the window is open the game sounds through the mixer and can go fullscreen; on the way
-  // out the screens go first, then what they used.
+  // out the screens go first, then what they used. The mixer is opened once the first frame is on
+  // screen: loading it takes longer than everything before that frame.
   struct WindowServices {
     Game& game;
+    LateAudio* audio;
     WindowServices(Game& g, SDL_Window* window) : game(g) {
-      game.services.audio = std::make_unique<MixerAudio>(game.services.files);
+      auto late = std::make_unique<LateAudio>();
+      audio = late.get();
+      game.services.audio = std::move(late);
       game.services.toggleFullscreen = [window] { ToggleFullscreen(window); };
     }
     ~WindowServices() {
@@ -175,6 +182,7 @@ int RunWindow(Game& game, const WindowOptions& options) {
       return Fail(error);
     SDL_RenderPresent(renderer.get());
     if (done) return 0;
+    if (!windowServices.audio->Attached()) windowServices.audio->Attach(std::make_unique<MixerAudio>(game.services.files));
     if (!vsync && !scripted) {  // without vsync, keep to about 60 frames a second instead of spinning
       const double busy = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(ticksPerSecond);
       SDL_Delay(static_cast<Uint32>(std::max(0.0, (kFrameTime - busy) * 1000)));

@@ -27,7 +27,9 @@ struct ShotCase {
 };
 
 constexpr const char* kDummyVideo = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
-constexpr const char* kXvfb = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1920x1080x24' ";
+// The X and GL libraries leave allocations behind at exit that are not ours: leak checks stay off here.
+constexpr const char* kXvfb =
+    "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1920x1080x24' ";
 
 void PrintTo(const ShotCase& shot, std::ostream* out) { *out << shot.name; }
 
