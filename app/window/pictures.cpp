@@ -6,6 +6,7 @@
 #include "app/window/image_library.hpp"
 #include "app/window/shapes.hpp"
 #include "app/window/text_drawing.hpp"
+#include "engine/data_dir.hpp"
 #include "engine/utf8.hpp"
 
 namespace dw {
@@ -21,13 +22,6 @@ Color Multiply(Color a, Color b) {
 
 Pictures::Pictures(SDL_Renderer* renderer, const DataFiles& files, TextCache& texts)
     : renderer_(renderer), files_(files), texts_(texts) {}
-
-bool Pictures::IsPlainName(const std::string& name) {
-  if (name.empty() || name.size() > 200 || name.front() == '.') return false;
-  return std::none_of(name.begin(), name.end(), [](char c) {
-    return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
-  });
-}
 
 Color Pictures::PlaceholderColor(const std::string& name) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
@@ -48,7 +42,8 @@ SDL_Texture* Pictures::Texture(const std::string& list, const std::string& name)
   const std::string relative = "pictures/" + (list.empty() ? "" : list + "/") + name + ".png";
   if (auto found = loaded_.find(relative); found != loaded_.end()) return found->second.get();
   TextureHandle texture;
-  if (IsPlainName(name) && (list.empty() || IsPlainName(list)))
+  // A name is a file name in its list's folder, never a path out of it.
+  if (DataDir::IsPlainName(name) && (list.empty() || DataDir::IsPlainName(list)))
     if (auto path = files_.Resolve(relative))
       if (const ImageLibrary* images = Images()) texture.reset(images->LoadTexture(renderer_, path->c_str()));
   return loaded_.emplace(relative, std::move(texture)).first->second.get();

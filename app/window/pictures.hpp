@@ -22,9 +22,6 @@ class Pictures {
   // layout unit (for the placeholder's letters).
   void Draw(const std::string& list, const std::string& name, const Box& box, Color tint, float scale);
 
-  // A name that is one plain file name (no folders, no "..", no hidden file), so it may be looked up
-  // on disk at all; anything else is only ever a placeholder.
-  static bool IsPlainName(const std::string& name);
   // The placeholder's colour: a hue from the name's hash, dark enough for white letters.
   static Color PlaceholderColor(const std::string& name);
 
