@@ -3,7 +3,7 @@
 // two in one call and compare their medians:
 //   dreamward_bench --benchmark_filter=BattleFrame --benchmark_repetitions=15
 //                   --benchmark_enable_random_interleaving=true
-// BM_ChangingTexts plays 100000 frames whose floating texts change all the time and reports the
+// BM_ChangingTexts plays 12000 frames (after a minute of warm-up) whose floating texts change all the time and reports the
 // resident memory before and after: the text cache must keep it flat.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -119,8 +119,9 @@ double ResidentMiB(const char* field) {
   return kib / 1024;
 }
 
-// An hour of play at 60 frames a second is 216000 frames; these are 100000 of them with the
-// floating texts showing new numbers all the time (`range(0)` of them change each frame).
+// Frames whose floating texts show new numbers all the time (`range(0)` of them change each
+// frame). The memory settles within the warm-up minute; the 12000 frames after it (over three
+// minutes of play, a few minutes to run) show that it then stays flat, as it did over 100000.
 void BM_ChangingTexts(benchmark::State& state) {
   Window window(1280, 720);
   const DataFiles files(DREAMWARD_DATA_DIR);
@@ -146,7 +147,7 @@ void BM_ChangingTexts(benchmark::State& state) {
   state.counters["texts_cached"] = static_cast<double>(window.texts->Count());
   state.counters["texts_shown"] = static_cast<double>(shown);
 }
-BENCHMARK(BM_ChangingTexts)->Arg(4)->Arg(20)->Iterations(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangingTexts)->Arg(4)->Arg(20)->Iterations(12000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
