@@ -108,10 +108,9 @@ class Driver {
   }
 
   void Open(const Words& words, Reply&) {
-    const std::map<std::string, ScreenId> screens = {{"title", ScreenId::Title}, {"game", ScreenId::Game}};
-    auto screen = screens.find(words[1]);
-    if (screen == screens.end()) throw Failure{"open title or open game, not \"" + words[1] + "\""};
-    game_.Open(screen->second);
+    const auto screen = ScreenNamed(words[1]);
+    if (!screen) throw Failure{"open title or open game, not \"" + words[1] + "\""};
+    game_.Open(*screen);
   }
 
   void Advance(long frames) {

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     }
     case Action::Window: {
       dw::WindowOptions window;
-      window.screen = line->screen == "game" ? dw::ScreenId::Game : dw::ScreenId::Title;
+      window.screen = dw::ScreenNamed(line->screen).value_or(dw::ScreenId::Title);
       window.fullscreen = line->fullscreen;
       window.width = line->windowWidth;
       window.height = line->windowHeight;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/utf8.hpp"
+#include "game/screens/screen_id.hpp"
 
 namespace dw {
 
@@ -102,7 +103,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
        [&](const std::string& option) {
          auto value = next(option);
          if (!value) return false;
-         if (*value != "title" && *value != "game") {
+         if (!ScreenNamed(*value)) {
            error = "--screen is title or game, not \"" + *value + "\"";
            return false;
          }

@@ -14,9 +14,6 @@
 
 namespace dw {
 
-// The layout file of each screen: data/layouts/NAME.json.
-inline const char* LayoutOf(ScreenId id) { return id == ScreenId::Title ? "title" : "game"; }
-
 class DateScreen : public Screen {
  public:
   DateScreen(Services& services, ScreenId id);

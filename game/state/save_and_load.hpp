@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/clock.hpp"
+#include "game/screens/screen_id.hpp"
 #include "game/state/global_date.hpp"
 #include "game/state/save_date.hpp"
 
@@ -21,7 +22,6 @@ class RewardTrue;
 inline constexpr const char* kRunFile = "SaveDate.json";
 inline constexpr const char* kGlobalFile = "GlobalDate.json";
 inline constexpr int kModeUnlockPrice = 500;
-enum class ScreenId { Title = 0, Game = 1 };
 
 // What the persistence controller reaches on its screen.
 struct SaveAndLoadLinks {
