@@ -32,6 +32,7 @@ const std::map<std::string, Color Node::*>& ColourMembers() {
 const std::map<std::string, Setter>& Members() {
   static const std::map<std::string, Setter> members = {
       {"name", [](const Json&, Node&) { return true; }},
+      {"use", [](const Json& j, Node&) { return j.is_string(); }},
       {"children", [](const Json& j, Node&) { return j.is_array(); }},
       {"type", Text(&Node::type)},
       {"style", Text(&Node::style)},
@@ -90,6 +91,8 @@ const std::map<std::string, Setter>& Members() {
 struct NodeReader {
   std::string file;
   std::vector<std::string>& problems;
+  // The templates a screen's node may start from ("use"); nullptr while reading templates.
+  const std::map<std::string, std::unique_ptr<Node>>* templates = nullptr;
   bool ok = true;
 
   void Problem(const std::string& place, const std::string& what) {
@@ -123,19 +126,35 @@ struct NodeReader {
     Problem(place, "a colour is written \"#rrggbb\" or \"#rrggbbaa\"");
   }
 
+  // A node is blank, or with "use" a copy of that template, its own members and children added.
+  // So a big screen keeps each panel in a file of its own under templates/.
+  std::unique_ptr<Node> Start(const Json& json, const std::string& here) {
+    auto use = json.find("use");
+    if (use == json.end() || !use->is_string()) return std::make_unique<Node>();
+    const std::string wanted = use->get<std::string>();
+    if (!templates) {
+      Problem(here, "only a screen's nodes may \"use\" a template");
+    } else if (auto found = templates->find(wanted); found == templates->end()) {
+      Problem(here, "no template \"" + wanted + "\"");
+    } else {
+      return found->second->Clone();
+    }
+    return std::make_unique<Node>();
+  }
+
   std::unique_ptr<Node> Read(const Json& json, const std::string& place) {
     if (!json.is_object()) {
       Problem(place, "expected a node object");
       return nullptr;
     }
-    auto node = std::make_unique<Node>();
     auto name = json.find("name");
     if (name == json.end() || !name->is_string()) {
       Problem(place, "a node needs a \"name\"");
       return nullptr;
     }
+    const std::string here = place.empty() ? name->get<std::string>() : place + "/" + name->get<std::string>();
+    auto node = Start(json, here);
     node->name = name->get<std::string>();
-    const std::string here = place.empty() ? node->name : place + "/" + node->name;
 
     for (const auto& [key, value] : json.items()) {
       if (auto colour = ColourMembers().find(key); colour != ColourMembers().end()) {
@@ -156,23 +175,25 @@ struct NodeReader {
   }
 };
 
+// A screen's tree, which may use `templates`; or, with `into`, a file of templates read into it.
 std::unique_ptr<Node> ParseTree(const std::string& text, const std::string& file, std::vector<std::string>& problems,
-                                std::map<std::string, std::unique_ptr<Node>>* templates) {
+                                const std::map<std::string, std::unique_ptr<Node>>* templates,
+                                std::map<std::string, std::unique_ptr<Node>>* into) {
   Json json;
   std::string error;
   if (!ParseJson(text, json, error)) {
     problems.push_back(file + ": " + error);
     return nullptr;
   }
-  NodeReader reader{file, problems};
-  if (templates) {
+  NodeReader reader{file, problems, templates};
+  if (into) {
     auto list = json.find("templates");
     if (!json.is_object() || list == json.end() || !list->is_array()) {
       problems.push_back(file + ": expected {\"templates\": [...]}");
       return nullptr;
     }
     for (const auto& item : *list)
-      if (auto node = reader.Read(item, "")) (*templates)[node->name] = std::move(node);
+      if (auto node = reader.Read(item, "")) (*into)[node->name] = std::move(node);
     return nullptr;
   }
   auto node = reader.Read(json, "");
@@ -183,11 +204,15 @@ std::unique_ptr<Node> ParseTree(const std::string& text, const std::string& file
 
 std::unique_ptr<Node> Layouts::ParseNode(const std::string& text, const std::string& file,
                                          std::vector<std::string>& problems) {
-  return ParseTree(text, file, problems, nullptr);
+  return ParseTree(text, file, problems, nullptr, nullptr);
 }
 
 bool Layouts::Load(const DataFiles& files, const std::vector<std::string>& screens, std::vector<std::string>& problems) {
   const size_t before = problems.size();
+  for (const auto& name : files.List("layouts/templates", ".json")) {
+    const std::string path = "layouts/templates/" + name + ".json";
+    if (auto text = files.Read(path)) ParseTree(*text, "data/" + path, problems, nullptr, &templates_);
+  }
   for (const auto& screen : screens) {
     const std::string path = "layouts/" + screen + ".json";
     auto text = files.Read(path);
@@ -195,7 +220,7 @@ bool Layouts::Load(const DataFiles& files, const std::vector<std::string>& scree
       problems.push_back("data/" + path + ": the file is missing");
       continue;
     }
-    if (auto node = ParseTree(*text, "data/" + path, problems, nullptr)) screens_[screen] = std::move(node);
+    if (auto node = ParseTree(*text, "data/" + path, problems, &templates_, nullptr)) screens_[screen] = std::move(node);
   }
   if (auto text = files.Read("layouts/anims.json")) {
     Json json;
@@ -211,10 +236,6 @@ bool Layouts::Load(const DataFiles& files, const std::vector<std::string>& scree
         }
       }
     }
-  }
-  for (const auto& name : files.List("layouts/templates", ".json")) {
-    const std::string path = "layouts/templates/" + name + ".json";
-    if (auto text = files.Read(path)) ParseTree(*text, "data/" + path, problems, &templates_);
   }
   return problems.size() == before;
 }

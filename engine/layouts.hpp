@@ -4,7 +4,7 @@
 // A node is an object; every member is optional except "name":
 //   {"name": "LoadGame", "type": "button", "rect": [0, -200, 360, 90], "text": "继续游戏",
 //    "click": "SaveAndLoad.LoadGame", "children": [ ... ]}
-// Members: name, type, rect [x, y, w, h], shown, interactable, hiddenAtRest, color, style, spacing, text, fontSize,
+// Members: name, use (a template the node starts as a copy of; screens only), type, rect [x, y, w, h], shown, interactable, hiddenAtRest, color, style, spacing, text, fontSize,
 // textColor, align, pictureList, picture, tint, value, min, max, points [[x, y], ...], click,
 // states {"name": bool}, anims {"Trigger" or "state=true": "kind"} (engine/tween.hpp), children.
 // layouts/anims.json gives the animation of any trigger or state a node does not declare itself. Colours are "#rrggbb" or "#rrggbbaa".

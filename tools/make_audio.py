@@ -2,9 +2,10 @@
 """Writes the game's music, sound effects and voice clips into data/audio/, and the audio table
 data/content/audio.json that names them. Only authors run this; the output is committed.
 
-The music is General MIDI, for FluidSynth with the TimGM6mb soundfont. Everything is
-deterministic, so running it again rewrites the same bytes. The voice clips need espeak-ng
-(and sound best with sox); without espeak-ng the committed clips are kept.
+The music is composed as General MIDI and shipped rendered to Ogg Vorbis (audiogen/render.py needs
+fluidsynth, sox and timgm6mb-soundfont); the effects are synthesised here. The scores and effects are
+deterministic. The voice clips need espeak-ng (and sound best with sox). Where a tool is missing,
+the committed files are kept.
 """
 import json
 import os
@@ -13,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from audiogen.effects import EFFECTS, write_wav  # noqa: E402
+from audiogen.render import render_tracks  # noqa: E402
 from audiogen.tracks import TRACKS  # noqa: E402
 from audiogen.voice import LINES, make_voices  # noqa: E402
 
@@ -26,17 +28,14 @@ TRACK_VOLUME = 0.6
 
 def main():
     os.makedirs(AUDIO, exist_ok=True)
-    for name, compose in TRACKS:
-        song = compose()
-        song.write(os.path.join(AUDIO, name))
-        print(f"{name}: {len(song.bars)} bars at {song.tempo} bpm, {song.seconds:.1f} s")
+    render_tracks(AUDIO, TRACKS)
     for name, synthesise in EFFECTS:
         write_wav(os.path.join(AUDIO, name), synthesise())
         print(name)
     for name in make_voices(AUDIO):
         print(name)
     table = {
-        "Bgms": [name for name, _ in TRACKS],
+        "Bgms": [name + ".ogg" for name, _ in TRACKS],
         "BgmVolume": [TRACK_VOLUME] * len(TRACKS),
         "Audios": [name for name, _ in EFFECTS],
         "Human": [name for name, _ in LINES],

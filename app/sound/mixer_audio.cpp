@@ -32,7 +32,7 @@ struct MixerLibrary {
 
 namespace {
 
-// Debian's General MIDI soundfonts, smallest first.
+// Debian's General MIDI soundfonts, smallest first, for MIDI tracks of mods.
 constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2",
                                        "/usr/share/sounds/sf3/MuseScore_General.sf3"};
 
@@ -76,7 +76,7 @@ MixerAudio::MixerAudio(const DataFiles& files) : files_(files), mix_(Mixer()) {
       break;
     }
   }
-  mix_->Init(MIX_INIT_MID);
+  mix_->Init(MIX_INIT_OGG | MIX_INIT_MID);
   open_ = mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Sound through SDL_mixer: MIDI tracks through its FluidSynth backend with a General MIDI
-// soundfont, effects as WAV chunks. SDL_mixer is opened when the first MixerAudio is made, not at
+// Sound through SDL_mixer: tracks streamed from Ogg Vorbis (or MIDI a mod ships, through its
+// FluidSynth backend with a General MIDI soundfont), effects as WAV chunks. SDL_mixer is opened when the first MixerAudio is made, not at
 // the game's start (app/sound/loaded_library.hpp). Without SDL_mixer, an audio device or a file, it
 // stays silent.
 #include <map>
@@ -37,8 +37,8 @@ class MixerAudio : public AudioOut {
   const DataFiles& files_;
   const MixerLibrary* mix_;  // nullptr without SDL_mixer
   bool open_ = false;
-  // Only the track asked for last is kept: each MIDI track carries a synthesiser with the whole
-  // soundfont (about 9 MB), so keeping every track heard would grow with each one.
+  // Only the track asked for last is kept: a MIDI track carries a synthesiser with the whole
+  // soundfont (about 9 MB), so keeping every track heard could grow with each one.
   std::string trackFile_;
   _Mix_Music* track_ = nullptr;  // nullptr when it is missing or unreadable
   std::map<std::string, Mix_Chunk*> sounds_;

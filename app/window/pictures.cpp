@@ -49,16 +49,17 @@ SDL_Texture* Pictures::Texture(const std::string& list, const std::string& name)
   return loaded_.emplace(relative, std::move(texture)).first->second.get();
 }
 
-void Pictures::Draw(const std::string& list, const std::string& name, const Box& box, Color tint, float scale) {
+void Pictures::Draw(const std::string& list, const std::string& name, const Box& box, Color tint, float scale,
+                    float zoom) {
   SDL_Texture* texture = Texture(list, name);
-  if (!texture) return DrawPlaceholder(name, box, tint, scale);
+  if (!texture) return DrawPlaceholder(name, box, tint, scale, zoom);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   const SDL_FRect target = ToCanvas(box);
   SDL_RenderCopyF(renderer_, texture, nullptr, &target);
 }
 
-void Pictures::DrawPlaceholder(const std::string& name, const Box& box, Color tint, float scale) {
+void Pictures::DrawPlaceholder(const std::string& name, const Box& box, Color tint, float scale, float zoom) {
   const Color fill = Multiply(PlaceholderColor(name), tint);
   const Color rim = Multiply({255, 255, 255, 70}, tint);
   const SDL_FRect area = ToCanvas(box);
@@ -69,13 +70,14 @@ void Pictures::DrawPlaceholder(const std::string& name, const Box& box, Color ti
                   radius - inset / 2, ToSdl(fill));
 
   const Color ink = Multiply({255, 255, 255, 235}, tint);
-  const float side = std::min(box.w, box.h);
-  const bool labelled = box.h >= 90 && box.w >= 90;  // room for the whole name under the letter
+  const float restW = box.w / zoom, restH = box.h / zoom;  // the letters' sizes follow the box at rest
+  const bool labelled = restH >= 90 && restW >= 90;  // room for the whole name under the letter
   const Box letter{box.x, labelled ? box.y + box.h * 0.08f : box.y, box.w, box.h};
-  DrawText(renderer_, texts_, utf8::Sub(name, 0, 1), letter, {side * 0.5f, ink, TextAlign::Center}, scale);
+  DrawText(renderer_, texts_, utf8::Sub(name, 0, 1), letter, {std::min(restW, restH) * 0.5f, zoom, ink, TextAlign::Center},
+           scale);
   if (labelled) {
     const Box label{box.x, box.y - box.h * 0.34f, box.w * 0.9f, box.h * 0.2f};
-    DrawText(renderer_, texts_, name, label, {std::min(28.0f, box.h * 0.12f), ink, TextAlign::Center}, scale);
+    DrawText(renderer_, texts_, name, label, {std::min(28.0f, restH * 0.12f), zoom, ink, TextAlign::Center}, scale);
   }
 }
 

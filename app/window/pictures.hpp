@@ -19,8 +19,10 @@ class Pictures {
   Pictures(SDL_Renderer* renderer, const DataFiles& files, TextCache& texts);
 
   // Draws the picture stretched over `box`, multiplied by `tint`. `scale` is output pixels per
-  // layout unit (for the placeholder's letters).
-  void Draw(const std::string& list, const std::string& name, const Box& box, Color tint, float scale);
+  // layout unit and `zoom` how much an animation scales the box just now (for the placeholder's
+  // letters, rendered at rest).
+  void Draw(const std::string& list, const std::string& name, const Box& box, Color tint, float scale,
+            float zoom = 1);
 
   // The placeholder's colour: a hue from the name's hash, dark enough for white letters.
   static Color PlaceholderColor(const std::string& name);
@@ -28,7 +30,7 @@ class Pictures {
  private:
   // The loaded picture, or nullptr (remembered, so a missing file is looked for once).
   SDL_Texture* Texture(const std::string& list, const std::string& name);
-  void DrawPlaceholder(const std::string& name, const Box& box, Color tint, float scale);
+  void DrawPlaceholder(const std::string& name, const Box& box, Color tint, float scale, float zoom);
 
   SDL_Renderer* renderer_;
   const DataFiles& files_;

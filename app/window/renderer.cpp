@@ -78,10 +78,10 @@ void Renderer::DrawNode(const Node& node, const Box& placed, float opacity, cons
     DrawBackground(node, box, Faded(fill, opacity));
   }
   if (!node.picture.empty() && node.type != "slider")
-    pictures_.Draw(node.pictureList, node.picture, box, Faded(tint, opacity), scale_);
+    pictures_.Draw(node.pictureList, node.picture, box, Faded(tint, opacity), scale_, motion.zoom);
   if (!node.text.empty())
     DrawText(renderer_, texts_, node.text, box,
-             {node.fontSize * motion.zoom, Faded(node.textColor, opacity), ParseAlign(node.align)}, scale_);
+             {node.fontSize, motion.zoom, Faded(node.textColor, opacity), ParseAlign(node.align)}, scale_);
   if (pose.flash > 0) {
     const SDL_FRect area = ToCanvas(box);
     FillRoundedRect(renderer_, area, node.style == "rounded" ? 18 : 0, ToSdl(Faded(kWhite, pose.flash * opacity)));

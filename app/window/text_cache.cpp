@@ -95,8 +95,11 @@ void TextCache::DropOldest() {
 }
 
 void TextCache::Evict() {
-  // The newest entry stays even if it alone is over the budget: the caller draws it next.
-  while (entries_.size() > 1 && (entries_.size() > capacity_ || pixels_ > pixelBudget_)) DropOldest();
+  // Texts drawn in this frame stay even over the bounds: a screen with more texts than they allow
+  // keeps what it shows instead of rendering it all again every frame.
+  while (!entries_.empty() && entries_.back().frame != frame_ &&
+         (entries_.size() > capacity_ || pixels_ > pixelBudget_))
+    DropOldest();
 }
 
 }  // namespace dw

@@ -1,7 +1,9 @@
 #pragma once
 // Rendered texts, kept while they are in use: a text not drawn for `keepFrames` frames goes, and the
 // least recently drawn go first once the cache holds `capacity` texts or `pixelBudget` pixels, so an
-// hour of changing texts does not grow memory.
+// hour of changing texts does not grow memory. The texts of the frame being drawn always stay. The
+// bounds hold a busy screen's texts (a battle shows about sixty) and the changing numbers of half a
+// second; more would only cost memory, each text being some 20 KB.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -35,8 +37,8 @@ struct TextImage {
 
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, TTF_Font* font, size_t capacity = 512, size_t pixelBudget = 8u << 20,
-            unsigned keepFrames = 120);
+  TextCache(SDL_Renderer* renderer, TTF_Font* font, size_t capacity = 128, size_t pixelBudget = 2u << 20,
+            unsigned keepFrames = 30);
 
   // Starts a frame: the texts not drawn for `keepFrames` frames go.
   void StartFrame();

@@ -14,9 +14,10 @@ TextAlign ParseAlign(const std::string& align) {
 
 void DrawText(SDL_Renderer* renderer, TextCache& cache, std::string_view text, const Box& box, const TextStyle& style,
               float scale) {
-  if (text.empty() || style.color.a == 0 || scale <= 0) return;
+  if (text.empty() || style.color.a == 0 || scale <= 0 || style.zoom <= 0) return;
+  const float restW = box.w / style.zoom, restH = box.h / style.zoom;
   TextLook look;
-  look.wrapWidth = box.w > 0 ? static_cast<int>(std::lround(box.w * scale)) : 0;
+  look.wrapWidth = restW > 0 ? static_cast<int>(std::lround(restW * scale)) : 0;
   look.align = style.align;
   look.color = style.color;
   const TextImage* image = nullptr;
@@ -26,16 +27,17 @@ void DrawText(SDL_Renderer* renderer, TextCache& cache, std::string_view text, c
     look.shadow = std::max(1, static_cast<int>(std::lround(std::max(1.5f, size * 0.05f) * scale)));
     if (const TextImage* tried = cache.Get(text, look)) {
       image = tried;
-      if (box.h <= 0 || static_cast<float>(tried->h - tried->shadow) <= box.h * scale + 1) break;
+      if (restH <= 0 || static_cast<float>(tried->h - tried->shadow) <= restH * scale + 1) break;
     }
   }
   if (!image) return;
 
   // The letters are placed in the box; their shadow lies beyond them. Half a pixel more, so that a
   // renderer which cuts the scaled size to whole pixels still copies the image pixel for pixel.
-  const float w = (static_cast<float>(image->w) + 0.5f) / scale, h = (static_cast<float>(image->h) + 0.5f) / scale;
-  const float letterW = static_cast<float>(image->w - image->shadow) / scale;
-  const float letterH = static_cast<float>(image->h - image->shadow) / scale;
+  const float stretch = style.zoom / scale;
+  const float w = (static_cast<float>(image->w) + 0.5f) * stretch, h = (static_cast<float>(image->h) + 0.5f) * stretch;
+  const float letterW = static_cast<float>(image->w - image->shadow) * stretch;
+  const float letterH = static_cast<float>(image->h - image->shadow) * stretch;
   const SDL_FRect area = ToCanvas(box);
   float x = area.x + (area.w - letterW) / 2;
   if (style.align == TextAlign::Left) x = area.x;

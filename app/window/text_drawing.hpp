@@ -11,7 +11,10 @@
 namespace dw {
 
 struct TextStyle {
-  float fontSize = 32;  // layout units
+  float fontSize = 32;  // layout units, at rest
+  // How much an animation scales the text and its box just now: the image rendered at rest is
+  // stretched, so a text that pops or pulses is not rendered anew each frame.
+  float zoom = 1;
   Color color;
   TextAlign align = TextAlign::Center;
 };

@@ -145,9 +145,38 @@ TEST_F(LayoutFilesTest, AMissingScreenAndABrokenTemplateFileAreReported) {
   std::vector<std::string> problems;
   EXPECT_FALSE(layouts.Load(DataFiles(root_), {"title", "game"}, problems));
   ASSERT_EQ(problems.size(), 2u);
-  EXPECT_EQ(problems[0], "data/layouts/game.json: the file is missing");
-  EXPECT_EQ(problems[1].rfind("data/layouts/templates/broken.json: ", 0), 0u) << problems[1];
+  EXPECT_EQ(problems[0].rfind("data/layouts/templates/broken.json: ", 0), 0u) << problems[0];
+  EXPECT_EQ(problems[1], "data/layouts/game.json: the file is missing");
   EXPECT_NE(layouts.Template("DiaChoseBtn"), nullptr);
+}
+
+// A screen keeps a panel in a template file: the node that uses it is a copy of it under its own
+// name, with its own members and children over the template's.
+TEST_F(LayoutFilesTest, AScreensNodeMayStartAsACopyOfATemplate) {
+  Put("layouts/game.json", R"({"name":"GameScreen","children":[{"name":"Canvas","children":[)"
+                           R"({"name":"Pick","use":"DiaChoseBtn","shown":false,"children":[{"name":"Mark"}]},)"
+                           R"({"name":"Lost","use":"NoSuchPanel"}]}]})");
+  Put("layouts/templates/more.json", R"({"templates":[{"name":"Nested","use":"DiaChoseBtn"}]})");
+  Layouts layouts;
+  std::vector<std::string> problems;
+  EXPECT_FALSE(layouts.Load(DataFiles(root_), {"game"}, problems));
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("templates/more.json: Nested: only a screen's nodes"), std::string::npos) << problems[0];
+  EXPECT_EQ(problems[1], "data/layouts/game.json: GameScreen/Canvas/Lost: no template \"NoSuchPanel\"");
+
+  Put("layouts/templates/more.json", R"({"templates":[]})");
+  Put("layouts/game.json", R"({"name":"GameScreen","children":[{"name":"Canvas","children":[)"
+                           R"({"name":"Pick","use":"DiaChoseBtn","shown":false,"children":[{"name":"Mark"}]}]}]})");
+  Layouts again;
+  problems.clear();
+  ASSERT_TRUE(again.Load(DataFiles(root_), {"game"}, problems)) << problems[0];
+  const Node* pick = again.ScreenLayout("game")->FindPath("Canvas/Pick");
+  ASSERT_NE(pick, nullptr);
+  EXPECT_EQ(pick->type, "button");
+  EXPECT_FALSE(pick->shown);
+  ASSERT_EQ(pick->ChildCount(), 2u);
+  EXPECT_EQ(pick->Child(0)->text, "选择");
+  EXPECT_EQ(pick->Child(1)->name, "Mark");
 }
 
 }  // namespace

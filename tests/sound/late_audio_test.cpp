@@ -16,9 +16,9 @@ TEST(LateAudioTest, TheMixerAttachedLatePlaysWhatWasAskedForMeanwhile) {
   };
   const Case cases[] = {
       {"nothing asked", [](AudioOut&) {}, "", 0},
-      {"a track, its volume changed", [](AudioOut& a) { a.StartTrack("map.mid", 0.6f); a.SetTrackVolume(0.3f); }, "map.mid", 0.3f},
-      {"the last of two tracks", [](AudioOut& a) { a.StartTrack("map.mid", 0.6f); a.StartTrack("battle.mid", 0.8f); }, "battle.mid", 0.8f},
-      {"a stopped track", [](AudioOut& a) { a.StartTrack("map.mid", 0.6f); a.StopTrack(); }, "", 0},
+      {"a track, its volume changed", [](AudioOut& a) { a.StartTrack("map.ogg", 0.6f); a.SetTrackVolume(0.3f); }, "map.ogg", 0.3f},
+      {"the last of two tracks", [](AudioOut& a) { a.StartTrack("map.ogg", 0.6f); a.StartTrack("battle.ogg", 0.8f); }, "battle.ogg", 0.8f},
+      {"a stopped track", [](AudioOut& a) { a.StartTrack("map.ogg", 0.6f); a.StopTrack(); }, "", 0},
   };
   for (const Case& c : cases) {
     LateAudio late;
@@ -40,10 +40,10 @@ TEST(LateAudioTest, OnceAttachedEverythingGoesToTheMixer) {
   auto mixer = std::make_unique<SilentAudio>();
   SilentAudio& heard = *mixer;
   late.Attach(std::move(mixer));
-  late.StartTrack("hub.mid", 0.5f);
+  late.StartTrack("hub.ogg", 0.5f);
   late.SetTrackVolume(0.2f);
   late.PlaySound("effect_card.wav");
-  EXPECT_EQ(heard.track, "hub.mid");
+  EXPECT_EQ(heard.track, "hub.ogg");
   EXPECT_FLOAT_EQ(heard.trackVolume, 0.2f);
   EXPECT_EQ(heard.sounds, std::vector<std::string>{"effect_card.wav"});
   late.StopTrack();

@@ -18,7 +18,7 @@ TEST(MixerAudioTest, VolumeStepsChangeTheMixersMusicVolume) {
   MixerAudio mixer(files);
   ASSERT_TRUE(mixer.Open());
   AudioDate content;
-  content.Bgms = {"map.mid", "dialogue.mid", "battle.mid", "hub.mid"};
+  content.Bgms = {"map.ogg", "dialogue.ogg", "battle.ogg", "hub.ogg"};
   content.BgmVolume = {0.6f, 0.6f, 0.6f, 0.6f};
   content.Audios = {"../content/cards.json", "effect_card.wav"};  // the first must never be opened
   std::vector<float> volumes;

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "app/window/font_finder.hpp"
 #include "app/window/sdl_handles.hpp"
 #include "app/window/shapes.hpp"
 #include "app/window/text_cache.hpp"
+#include "app/window/text_drawing.hpp"
 
 namespace dw {
 namespace {
@@ -84,12 +86,28 @@ TEST_F(TextCacheTest, ThePixelBudgetAndTheCountBoundTheCache) {
   TextCache byPixels(canvas_.renderer.get(), font_.get(), 512, 20000);
   TextCache byCount(canvas_.renderer.get(), font_.get(), 8);
   for (int i = 0; i < 100; ++i) {
+    byPixels.StartFrame();
+    byCount.StartFrame();
     byPixels.Get("梦境" + std::to_string(i), Look());
     byCount.Get("梦境" + std::to_string(i), Look());
   }
   EXPECT_LE(byPixels.Pixels(), 20000u);
   EXPECT_GT(byPixels.Count(), 1u);
   EXPECT_EQ(byCount.Count(), 8u);
+
+  // One frame with more texts than the bounds allow keeps them all until the next frame's texts
+  // need the room; the images handed out stay valid for the frame.
+  byCount.StartFrame();
+  std::vector<const TextImage*> shown;
+  for (int i = 0; i < 20; ++i) shown.push_back(byCount.Get("病栋" + std::to_string(i), Look()));
+  EXPECT_EQ(byCount.Count(), 20u);
+  EXPECT_EQ(byCount.Get("病栋0", Look()), shown[0]) << "not rendered again";
+  byCount.StartFrame();
+  byCount.Get("病栋0", Look());
+  EXPECT_EQ(byCount.Count(), 20u) << "nothing new yet: nothing needed to go";
+  byCount.Get("新的", Look());
+  EXPECT_EQ(byCount.Count(), 8u) << "the last frame's texts made room down to the bound";
+  EXPECT_EQ(byCount.Get("病栋0", Look()), shown[0]) << "this frame's text stayed";
 }
 
 TEST_F(TextCacheTest, TheShadowLiesBelowAndRightOfTheLettersInTheirColour) {
@@ -132,6 +150,19 @@ TEST_F(TextCacheTest, TheShadowLiesBelowAndRightOfTheLettersInTheirColour) {
     }
   EXPECT_GT(letterPixels, 20);
   EXPECT_GT(shadowPixels, 20);
+}
+
+// A text that pops or pulses is drawn larger and smaller every frame: its one image is stretched,
+// not rendered again at each size (which would fill the cache in a second of animation).
+TEST_F(TextCacheTest, AnAnimatedTextIsRenderedOnceAndStretched) {
+  TextCache cache(canvas_.renderer.get(), font_.get());
+  for (int frame = 0; frame <= 20; ++frame) {
+    const float zoom = 0.5f + 0.05f * static_cast<float>(frame);
+    cache.StartFrame();
+    DrawText(canvas_.renderer.get(), cache, "暴击", {0, 0, 300 * zoom, 80 * zoom}, {48, zoom, {255, 255, 255, 255}},
+             0.5f);
+  }
+  EXPECT_EQ(cache.Count(), 1u);
 }
 
 }  // namespace

@@ -245,6 +245,5 @@ def dialogue_c():
     return song
 
 
-TRACKS = [("map.mid", tower_map), ("dialogue.mid", dialogue), ("battle.mid", battle), ("hub.mid", hub),
-          ("boss.mid", boss), ("dialogue_a.mid", dialogue_a), ("dialogue_b.mid", dialogue_b),
-          ("dialogue_c.mid", dialogue_c)]
+TRACKS = [("map", tower_map), ("dialogue", dialogue), ("battle", battle), ("hub", hub), ("boss", boss),
+          ("dialogue_a", dialogue_a), ("dialogue_b", dialogue_b), ("dialogue_c", dialogue_c)]
