@@ -2,16 +2,41 @@
 
 namespace dw {
 
-GameScreen::GameScreen(Services& services_) : DateScreen(services_, ScreenId::Game) {
-  Persist.ValueTipAnim = &Need(Canvas, "ValueTip");
-  Need(*Persist.ValueTipAnim, "Text");
-  Expose("Control.ValueTipAnim", *Persist.ValueTipAnim);
+GameScreen::GameScreen(Services& services_)
+    : DateScreen(services_, ScreenId::Game),
+      Control(ControlLinks{*this, services_, Res, Persist, Music, Reward, services_.random, services_.layouts, clock}),
+      FightCon(Control),
+      TowerCon(Control),
+      CardBuyCon(Control),
+      CardUpCon(Control),
+      JumpCon(Control),
+      SmallGameCon(Control),
+      ChoseCon(Control),
+      DarkText(Control),
+      ScenePanelCon(Control) {
+  Control.Dia = &Dia;
+  Control.Fight = &FightCon;
+  Control.Tower = &TowerCon;
+  Control.CardBuy = &CardBuyCon;
+  Control.CardUp = &CardUpCon;
+  Control.Jump = &JumpCon;
+  Control.SmallGame = &SmallGameCon;
+  Control.Chose = &ChoseCon;
+  Control.darkText = &DarkText;
+  Control.ScenePanel = &ScenePanelCon;
+  Control.Bind(Canvas, operations);
+  FightCon.Bind(*this, Canvas, operations);
+  TowerCon.Bind(*this, Canvas, operations);
+  CardBuyCon.Bind(*this, Canvas, operations);
+  CardUpCon.Bind(*this, Canvas, operations);
+  JumpCon.Bind(*this, Canvas, operations);
+  SmallGameCon.Bind(*this, Canvas, operations);
+  ChoseCon.Bind(*this, Canvas, operations);
+  DarkText.Bind(*this, Canvas, operations);
+  ScenePanelCon.Bind(*this, Canvas, operations);
+  Persist.ValueTipAnim = Control.ValueTipAnim;
 }
 
-void GameScreen::Start() {
-  if (services.saves.Exists(kRunFile)) Persist.Load();
-  Persist.LoadGlobal();
-  Music.PlayBgm("Tow");
-}
+void GameScreen::Start() { Control.Start(); }
 
 }  // namespace dw

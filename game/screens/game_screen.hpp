@@ -1,7 +1,17 @@
 #pragma once
-// Screen 1: the run. For now a shell that reads both save files; the hubs, maps, dialogues and
-// battles are built into it by their controllers.
+// Screen 1: the run. The main controller and every controller of the run's panels live here.
+#include "game/dialogue/chose_con.hpp"
+#include "game/dialogue/dark_text.hpp"
+#include "game/dialogue/dia_con.hpp"
+#include "game/dialogue/scene_panel_con.hpp"
+#include "game/fight/fight_con.hpp"
+#include "game/jump/jump_con.hpp"
+#include "game/run/control.hpp"
 #include "game/screens/date_screen.hpp"
+#include "game/shop/card_buy_con.hpp"
+#include "game/small_game/small_game_con.hpp"
+#include "game/tower/tower_con.hpp"
+#include "game/upgrade/card_up_con.hpp"
 
 namespace dw {
 
@@ -10,6 +20,18 @@ class GameScreen : public DateScreen {
   explicit GameScreen(Services& services);
   void Start() override;
   ScreenId Id() const override { return ScreenId::Game; }
+
+  dw::Control Control;
+  DiaCon Dia;
+  dw::FightCon FightCon;
+  dw::TowerCon TowerCon;
+  dw::CardBuyCon CardBuyCon;
+  dw::CardUpCon CardUpCon;
+  dw::JumpCon JumpCon;
+  dw::SmallGameCon SmallGameCon;
+  dw::ChoseCon ChoseCon;
+  dw::DarkText DarkText;
+  dw::ScenePanelCon ScenePanelCon;
 };
 
 }  // namespace dw

@@ -1,0 +1,7 @@
+#include "game/dialogue/chose_con.hpp"
+
+namespace dw {
+
+void ChoseCon::Bind(Screen&, Node&, Operations&) {}
+
+}  // namespace dw

@@ -1,0 +1,172 @@
+#pragma once
+// The game screen's main controller: the start sequence and the hubs with their calendars, the
+// dialogue runner, the value commands and gift moments, the rewards and the entries into battles,
+// boards, the shop, the rest and the prop panel, and the settlements. Its operations live in files
+// by concern (control_start.cpp, control_hub.cpp, control_values.cpp, control_dialogue.cpp,
+// control_rewards.cpp, control_entries.cpp, control_settlement.cpp); each concern binds its own
+// elements of the screen and registers its own operations as "Control.NAME".
+#include <string>
+
+#include "engine/clock.hpp"
+
+namespace dw {
+
+class AllRes;
+class AudioCon;
+class CardBuyCon;
+class CardUpCon;
+class ChoseCon;
+class DarkText;
+class FightCon;
+class JumpCon;
+class Layouts;
+class Node;
+class Operations;
+class Random;
+class RewardTrue;
+class SaveAndLoad;
+class ScenePanelCon;
+class Screen;
+class SmallGameCon;
+class TowerCon;
+struct DiaCon;
+struct Services;
+
+// What the controller reaches on its screen; the controllers are owned by the screen.
+struct ControlLinks {
+  Screen& screen;
+  Services& services;
+  AllRes& res;
+  SaveAndLoad& persist;
+  AudioCon& music;
+  RewardTrue& reward;
+  Random& random;
+  const Layouts& layouts;
+  Clock& clock;
+};
+
+class Control {
+ public:
+  explicit Control(ControlLinks links);
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  // Finds every element of the screen the controller uses (under `canvas`) and registers the
+  // operations; the screen's controllers must be set first.
+  void Bind(Node& canvas, Operations& operations);
+
+  // ---- Links to the screen's controllers (set by the screen before Bind) ----
+  DiaCon* Dia = nullptr;
+  FightCon* Fight = nullptr;
+  TowerCon* Tower = nullptr;  // the tower map controller `TowerCon`
+  CardBuyCon* CardBuy = nullptr;
+  CardUpCon* CardUp = nullptr;  // the card upgrade controller `CardUpCon`
+  JumpCon* Jump = nullptr;      // the dice board controller `JumpCon`
+  SmallGameCon* SmallGame = nullptr;
+  ChoseCon* Chose = nullptr;
+  DarkText* darkText = nullptr;
+  ScenePanelCon* ScenePanel = nullptr;
+
+  // ---- Start and hub (control_start.cpp, control_hub.cpp) ----
+  Node* TranAnim = nullptr;      // trigger "Tran" plays a transition
+  Node* ValueTipAnim = nullptr;  // the value notice; its first child holds the text
+  Node* SickHouse = nullptr;     // the hubs: "SickHouse", "Dream", "Malice", "Train"
+  Node* DeadPanel = nullptr;
+  Node* EndPanel = nullptr;   // shown by an ending, with one child per ending and "Settlement"
+  Node* FightPanel = nullptr;  // the battle screen
+
+  // The start sequence: resumes the hub or the map, or begins a fresh run; the death screen; the
+  // special openings.
+  void Start();
+  void ShowDeadPanel();
+  void EnterSickHouse(const std::string& Which);
+  void DateFresh();
+  void SickTimePass();
+  void EnterTower(const std::string& Name);
+  void EnterTrain(const std::string& Which);
+  void RandTalk();
+  void ALSSpeak();
+  void EnterScenePanel(const std::string& Where);
+  void GameLoad(const std::string& Date);
+  void TimePass();
+
+  // ---- Value commands and gift moments (control_values.cpp) ----
+  void ValueCon(const std::string& Value);
+  void GoldUse(int How);
+  void GoldAdd(int How);
+  void StrUp(int Add);
+  void AgiUp(int Add);
+  void IntUp(int Add);
+  void BloodMaxCon(int Count);
+  void BloodCon(int Count);
+  void BloodProCon(int Pro);
+  void GiftCon(const std::string& Condition);
+  void GetRandValue();
+
+  // ---- Dialogue runner (control_dialogue.cpp) ----
+  Node* DiaName = nullptr;  // the speaker's name text
+  Node* NameObj = nullptr;  // the speaker's name plate
+  Node* TextSpeedShow = nullptr;
+  int TextSpeed = 30;  // characters per second, 10 to 50
+  void SwitchToDia(const std::string& DiaName);
+  void EnterDia(const std::string& diaName);
+  void DiaNext();
+  void DiaJump();
+  void DiaSpeedCon(int How);
+  void Typewriter(float frameTime);  // every frame
+
+  // ---- Rewards (control_rewards.cpp) ----
+  Node* Reward = nullptr;  // holds "FightReward"
+  Node* Relic = nullptr;   // the relic reward panel
+  const Node* CardChosePre = nullptr;
+  const Node* RelicPre = nullptr;
+  int TrainCardGet = 15;
+  int TrainUpGet = 7;
+  int TrainRelicGet = 5;
+  void GetFightReward();
+  void CardRewardFresh(const std::string& Type);
+  void GetCardPowReward();
+  void GetRelicReward();
+  void FreshRelicReward();
+  void ShowRelicReward();
+  void GetTrainFightReward();
+  void GetTrainCardPowReward();
+  void GetTrainRelicReward();
+  void CardAdd();
+
+  // ---- Entries into battles, boards, the shop, the rest and the props (control_entries.cpp) ----
+  Node* RestPanel = nullptr;
+  Node* PropCon = nullptr;
+  const Node* PropPre = nullptr;
+  std::string ChosedProp;
+  void EnterFight(const std::string& Enemys);
+  void EnterJump(const std::string& JumpName);
+  void EnterShop();
+  void EnterRest();
+  void EnterProp();
+  void PropChose(const std::string& Where);
+
+  // ---- Settlements (control_settlement.cpp) ----
+  int DoubleFateTimely = 0;
+  void Settlement();
+  void EndSettlement();
+  void TrainSettlement();
+  void ADDouble();
+
+  std::string CardCheckBack;  // the last text of the card description composer
+
+  ControlLinks links;
+
+ private:
+  // Each concern's elements and operations.
+  void BindHub(Node& canvas, Operations& operations);
+  void BindValues(Operations& operations);
+  void BindDialogue(Node& canvas, Operations& operations);
+  void BindRewards(Node& canvas, Operations& operations);
+  void BindEntries(Node& canvas, Operations& operations);
+  void BindSettlement(Node& canvas, Operations& operations);
+
+  int DiaCount = 0;  // the next line of the dialogue on show
+};
+
+}  // namespace dw

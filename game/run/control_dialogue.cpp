@@ -1,0 +1,7 @@
+#include "game/run/control.hpp"
+
+namespace dw {
+
+void Control::BindDialogue(Node&, Operations&) {}
+
+}  // namespace dw

@@ -1,0 +1,19 @@
+#pragma once
+// The tower map controller.
+namespace dw {
+
+class Control;
+class Node;
+class Operations;
+class Screen;
+
+class TowerCon {
+ public:
+  explicit TowerCon(Control& con) : Con(con) {}
+  // Finds its elements under `canvas` and registers its operations.
+  void Bind(Screen& screen, Node& canvas, Operations& operations);
+
+  Control& Con;
+};
+
+}  // namespace dw
