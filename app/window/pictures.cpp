@@ -60,6 +60,8 @@ void Pictures::Draw(const std::string& list, const std::string& name, const Box&
 }
 
 void Pictures::DrawPlaceholder(const std::string& name, const Box& box, Color tint, float scale, float zoom) {
+  const float restW = box.w / zoom, restH = box.h / zoom;  // the letters' sizes follow the box at rest
+  if (std::min(restW, restH) >= kBackdropSide) return DrawBackdrop(name, box, tint, scale, zoom);
   const Color fill = Multiply(PlaceholderColor(name), tint);
   const Color rim = Multiply({255, 255, 255, 70}, tint);
   const SDL_FRect area = ToCanvas(box);
@@ -70,7 +72,6 @@ void Pictures::DrawPlaceholder(const std::string& name, const Box& box, Color ti
                   radius - inset / 2, ToSdl(fill));
 
   const Color ink = Multiply({255, 255, 255, 235}, tint);
-  const float restW = box.w / zoom, restH = box.h / zoom;  // the letters' sizes follow the box at rest
   const bool labelled = restH >= 90 && restW >= 90;  // room for the whole name under the letter
   const Box letter{box.x, labelled ? box.y + box.h * 0.08f : box.y, box.w, box.h};
   DrawText(renderer_, texts_, utf8::Sub(name, 0, 1), letter, {std::min(restW, restH) * 0.5f, zoom, ink, TextAlign::Center},
@@ -79,6 +80,27 @@ void Pictures::DrawPlaceholder(const std::string& name, const Box& box, Color ti
     const Box label{box.x, box.y - box.h * 0.34f, box.w * 0.9f, box.h * 0.2f};
     DrawText(renderer_, texts_, name, label, {std::min(28.0f, restH * 0.12f), zoom, ink, TextAlign::Center}, scale);
   }
+}
+
+void Pictures::DrawBackdrop(const std::string& name, const Box& box, Color tint, float scale, float zoom) {
+  // Dark and quiet, so whatever stands on it stays readable: the name's hue deepened, lighter
+  // towards the top, with the name small in a corner.
+  const Color hue = PlaceholderColor(name);
+  const SDL_FRect area = ToCanvas(box);
+  constexpr int kBands = 12;
+  for (int band = 0; band < kBands; ++band) {
+    const float light = 0.35f + 0.25f * static_cast<float>(kBands - band) / kBands;
+    auto part = [light](std::uint8_t c) { return static_cast<std::uint8_t>(static_cast<float>(c) * light); };
+    const Color shade = Multiply({part(hue.r), part(hue.g), part(hue.b), 255}, tint);
+    const float top = area.y + area.h * static_cast<float>(band) / kBands;
+    const SDL_FRect strip{area.x, top, area.w, area.h / kBands + 1};
+    FillRoundedRect(renderer_, strip, 0, ToSdl(shade));
+  }
+  const Color ink = Multiply({255, 255, 255, 90}, tint);
+  const float restW = box.w / zoom, restH = box.h / zoom;
+  const Box label{box.x + box.w * 0.22f, box.y - box.h * 0.44f, box.w * 0.5f, box.h * 0.08f};
+  DrawText(renderer_, texts_, name, label, {std::min(28.0f, std::min(restW, restH) * 0.05f), zoom, ink, TextAlign::Right},
+           scale);
 }
 
 }  // namespace dw

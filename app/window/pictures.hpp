@@ -31,6 +31,10 @@ class Pictures {
   // The loaded picture, or nullptr (remembered, so a missing file is looked for once).
   SDL_Texture* Texture(const std::string& list, const std::string& name);
   void DrawPlaceholder(const std::string& name, const Box& box, Color tint, float scale, float zoom);
+  // A missing background (a picture at least kBackdropSide on both sides) stands in as a quiet
+  // gradient rather than one huge letter.
+  void DrawBackdrop(const std::string& name, const Box& box, Color tint, float scale, float zoom);
+  static constexpr float kBackdropSide = 600;
 
   SDL_Renderer* renderer_;
   const DataFiles& files_;

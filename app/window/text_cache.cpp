@@ -71,8 +71,11 @@ const TextImage* TextCache::Get(std::string_view text, const TextLook& look) {
   return &entries_.front().image;
 }
 
-SurfaceHandle TextCache::Render(const std::string& text, const TextLook& look) {
+SurfaceHandle TextCache::Render(const std::string& written, const TextLook& look) {
   static constexpr int kWrapAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
+  // Some of the game's texts break their lines with "\r\n": one break, as the player reads it.
+  std::string text = written;
+  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
   if (look.pixelSize != fontSize_) TTF_SetFontSize(font_, fontSize_ = look.pixelSize);  // a new size empties its glyph cache
   TTF_SetFontWrappedAlign(font_, kWrapAlign[static_cast<int>(look.align)]);
   // A line that fits is as wide as its letters; a wrapped text is as wide as the wrap width, which

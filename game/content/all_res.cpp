@@ -59,6 +59,12 @@ const XDiaDate* AllRes::FindDia(const std::string& name) const {
   return FirstNamed(DiaDate.AllDiaDate, &XDiaDate::DiaName, name);
 }
 
+XDiaDate* AllRes::DiaToShow(const std::string& name) {
+  auto& dialogues = DiaDate.AllDiaDate;
+  auto it = std::find_if(dialogues.begin(), dialogues.end(), [&](const XDiaDate& dia) { return dia.DiaName == name; });
+  return it == dialogues.end() ? nullptr : &*it;
+}
+
 const XEnemyDate* AllRes::FindEnemy(const std::string& name) const {
   const auto& list = GlobalDate.Mode() == "训练" ? SpeEnemyDate.AllEnemyDate : EnemyDate.AllEnemyDate;
   return FirstNamed(list, &XEnemyDate::Name, name);

@@ -57,6 +57,8 @@ class AllRes {
 
   // Lookups by exact name; the first match in list order wins; nullptr when there is none.
   const XDiaDate* FindDia(const std::string& name) const;
+  // The same dialogue for the dialogue runner, which filters its lines in the record itself.
+  XDiaDate* DiaToShow(const std::string& name);
   // In the training enemies while the mode is "训练", else in the enemies of every other mode.
   const XEnemyDate* FindEnemy(const std::string& name) const;
   // A card by name or by deck entry (the part before "/"), in the pool "所有".

@@ -1,5 +1,7 @@
 #pragma once
-// The scene panel: the dossier page of the current dice board.
+// The scene panel: the dossier page of the current dice board, closed until the player checks it.
+#include <string>
+
 namespace dw {
 
 class Control;
@@ -13,7 +15,17 @@ class ScenePanelCon {
   // Finds its elements under `canvas` and registers its operations.
   void Bind(Screen& screen, Node& canvas, Operations& operations);
 
+  // Shows the closed dossier of the place `Where`.
+  void LoadScene(const std::string& Where);
+  // Opens the dossier: the current dice board's file text.
+  void DiaEnter(int Who);
+
   Control& Con;
+  std::string FileName;
+  Node* FileCheck = nullptr;  // the control that opens the dossier
+  Node* FileDes = nullptr;    // the open dossier, with its text "Des"
+  Node* Panel = nullptr;      // the panel itself, "ScenePanel"
+  Node* File = nullptr;       // its page, the one child shown
 };
 
 }  // namespace dw

@@ -11,6 +11,7 @@
 
 namespace dw {
 
+class AdvertService;
 class AllRes;
 class AudioCon;
 class CardBuyCon;
@@ -30,6 +31,8 @@ class Screen;
 class SmallGameCon;
 class TowerCon;
 struct DiaCon;
+struct XDiaDate;
+struct SaveDate;
 struct Services;
 
 // What the controller reaches on its screen; the controllers are owned by the screen.
@@ -43,6 +46,7 @@ struct ControlLinks {
   Random& random;
   const Layouts& layouts;
   Clock& clock;
+  AdvertService& advert;  // rewarded videos: re-draws of offers, the doubled settlement
 };
 
 class Control {
@@ -72,6 +76,9 @@ class Control {
   Node* ValueTipAnim = nullptr;  // the value notice; its first child holds the text
   Node* SickHouse = nullptr;     // the hubs: "SickHouse", "Dream", "Malice", "Train"
   Node* DeadPanel = nullptr;
+  Node* DeadSettlement = nullptr;  // "DeadPanel"/"Settlement"
+  Node* DeadChar = nullptr;        // "DeadPanel"/"End"/"Char": the companion's picture
+  Node* DeadSpeak = nullptr;       // "DeadPanel"/"End"/"Speak": her line
   Node* EndPanel = nullptr;   // shown by an ending, with one child per ending and "Settlement"
   Node* FightPanel = nullptr;  // the battle screen
 
@@ -115,6 +122,10 @@ class Control {
   void DiaSpeedCon(int How);
   void Typewriter(float frameTime);  // every frame
 
+ private:
+  void ShowChoses(const XDiaDate& dialogue);  // the closing choice buttons of the dialogue on show
+
+ public:
   // ---- Rewards (control_rewards.cpp) ----
   Node* Reward = nullptr;  // holds "FightReward"
   Node* Relic = nullptr;   // the relic reward panel
@@ -134,6 +145,35 @@ class Control {
   void GetTrainRelicReward();
   void CardAdd();
 
+ private:
+  // The reward panels' parts, found once by BindRewards.
+  Node* FightReward = nullptr;
+  Node* RewardGiveUp = nullptr;
+  Node* RewardADWatch = nullptr;
+  Node* GiveUpToState = nullptr;
+  Node* CardChose = nullptr;  // the offered cards
+  Node* ReGive = nullptr;     // one pool button per character
+  Node* RewardCardDes = nullptr;
+  Node* RelicADWatch = nullptr;
+  Node* RelicList = nullptr;  // the offered relics
+  Node* RelicFate = nullptr;  // the fate points a re-draw spends from
+  Node* RelicCheckList = nullptr;
+  Node* TrainCardGetBtn = nullptr;
+  Node* TrainLevUpBtn = nullptr;
+  Node* TrainRelicGetBtn = nullptr;
+  // Shows and enables the pool button of each character of the pair.
+  void OpenPairPools();
+  // Gathers the candidates and offers four of them under the relic panel's "List".
+  void DrawRelicOffer();
+  // Spends one use of a training reward; false, with its button disabled, when none is left.
+  bool TakeTrainUse(int& count, Node& button);
+  // The card reward's own controls: give the card up for a value command, or watch an advert to
+  // choose a pool again; the relic panel's advert re-draws its offer for free.
+  void CardGiveUp(const std::string& Value);
+  void CardRewardAD();
+  void RelicRewardAD();
+
+ public:
   // ---- Entries into battles, boards, the shop, the rest and the props (control_entries.cpp) ----
   Node* RestPanel = nullptr;
   Node* PropCon = nullptr;
@@ -146,13 +186,37 @@ class Control {
   void EnterProp();
   void PropChose(const std::string& Where);
 
+ private:
+  Node* RestChoses = nullptr;
+  Node* PropList = nullptr;
+  Node* PropMessage = nullptr;  // "PropMessage"/"Text": describes the prop picked
+  Node* LeftPropText = nullptr;
+  Node* LeftCDText = nullptr;
+  Node* RightPropText = nullptr;
+  Node* RightCDText = nullptr;
+  // Writes both sides' prop names and cool-downs.
+  void ShowPropSides();
+
+ public:
   // ---- Settlements (control_settlement.cpp) ----
   int DoubleFateTimely = 0;
   void Settlement();
   void EndSettlement();
   void TrainSettlement();
   void ADDouble();
+  // A run's worth in fate points and the summary its settlements show.
+  static int RunFatePoints(const SaveDate& run);
+  static std::string RunSummary(const SaveDate& run);
 
+ private:
+  Node* DeadSettlementDes = nullptr;
+  Node* EndSettlementPanel = nullptr;
+  Node* EndSettlementDes = nullptr;
+  // Shows `panel` with `text` in `des`, pays `points`, forgets the death, writes the cross-run
+  // record and deletes the run file.
+  void SettleRun(Node& panel, Node& des, const std::string& text, int points);
+
+ public:
   std::string CardCheckBack;  // the last text of the card description composer
 
   ControlLinks links;

@@ -1,7 +1,84 @@
+// The three settlements that end a run, and the advert that pays the last one again.
+#include "engine/advert.hpp"
+#include "engine/screen.hpp"
+#include "game/content/all_res.hpp"
 #include "game/run/control.hpp"
+#include "game/run/reward_true.hpp"
+#include "game/state/save_and_load.hpp"
 
 namespace dw {
 
-void Control::BindSettlement(Node&, Operations&) {}
+namespace {
+
+constexpr int kFatePerFight = 6;
+constexpr int kFatePerRelic = 12;
+constexpr int kTrainFate = 100;
+
+}  // namespace
+
+int Control::RunFatePoints(const SaveDate& run) {
+  return run.FightCount * kFatePerFight + static_cast<int>(run.RelicHave.size()) * kFatePerRelic;
+}
+
+std::string Control::RunSummary(const SaveDate& run) {
+  return "本轮游戏中\n你共进行了[" + std::to_string(run.FightCount) + "]场战斗\n收集了[" +
+         std::to_string(run.RelicHave.size()) + "]件造物\n\n共计获得[" + std::to_string(RunFatePoints(run)) + "]命运点数";
+}
+
+void Control::BindSettlement(Node& canvas, Operations& operations) {
+  Screen& screen = links.screen;
+  if (!DeadSettlement) DeadSettlement = &screen.Need(canvas, "DeadPanel/Settlement");
+  DeadSettlementDes = &screen.Need(*DeadSettlement, "Des");
+  EndSettlementPanel = &screen.Need(canvas, "EndPanel/Settlement");
+  EndSettlementDes = &screen.Need(*EndSettlementPanel, "Des");
+  const std::pair<const char*, void (Control::*)()> plain[] = {
+      {"Settlement", &Control::Settlement},
+      {"EndSettlement", &Control::EndSettlement},
+      {"TrainSettlement", &Control::TrainSettlement},
+      {"ADDouble", &Control::ADDouble},
+  };
+  for (const auto& [name, run] : plain) operations.Add(std::string("Control.") + name, [this, run = run] { (this->*run)(); });
+}
+
+void Control::SettleRun(Node& panel, Node& des, const std::string& text, int points) {
+  panel.shown = true;
+  des.text = text;
+  GlobalDate& global = links.res.GlobalDate;
+  global.FatePoint += points;
+  DoubleFateTimely = points;
+  global.isDeadRe = false;
+  global.WhoKill.clear();
+  links.persist.SaveGlob();
+  links.persist.Del();  // the run can no longer be continued
+}
+
+void Control::Settlement() {
+  GlobalDate& global = links.res.GlobalDate;
+  global.GodBlood = global.TimelyGodBlood;  // the wound the doctor dealt the god stays
+  const SaveDate& run = links.res.SaveDate;
+  SettleRun(*DeadSettlement, *DeadSettlementDes, RunSummary(run), RunFatePoints(run));
+}
+
+void Control::EndSettlement() {
+  const SaveDate& run = links.res.SaveDate;
+  SettleRun(*EndSettlementPanel, *EndSettlementDes, RunSummary(run), RunFatePoints(run));
+}
+
+void Control::TrainSettlement() {
+  SettleRun(*EndSettlementPanel, *EndSettlementDes,
+            "你通过了这次训练\n\n共计获得[" + std::to_string(kTrainFate) + "]命运点数", kTrainFate);
+}
+
+void Control::ADDouble() {
+  if (DoubleFateTimely <= 0) return;  // nothing to pay again
+  RewardTrue& reward = links.reward;
+  reward.FateGive = DoubleFateTimely;
+  links.advert.Play(
+      [this, &reward] {
+        DoubleFateTimely = 0;  // a settlement is doubled once
+        reward.Show();
+      },
+      [&reward] { reward.FateGive = 0; });  // a closed video pays nothing later either
+}
 
 }  // namespace dw

@@ -4,7 +4,7 @@ namespace dw {
 
 GameScreen::GameScreen(Services& services_)
     : DateScreen(services_, ScreenId::Game),
-      Control(ControlLinks{*this, services_, Res, Persist, Music, Reward, services_.random, services_.layouts, clock}),
+      Control(ControlLinks{*this, services_, Res, Persist, Music, Reward, services_.random, services_.layouts, clock, Advert}),
       FightCon(Control),
       TowerCon(Control),
       CardBuyCon(Control),

@@ -1,7 +1,99 @@
 #include "game/shop/card_buy_con.hpp"
 
+#include <algorithm>
+
+#include "engine/layouts.hpp"
+#include "engine/random.hpp"
+#include "engine/screen.hpp"
+#include "game/content/all_res.hpp"
+#include "game/picks/card_face.hpp"
+#include "game/run/control.hpp"
+
 namespace dw {
 
-void CardBuyCon::Bind(Screen&, Node&, Operations&) {}
+namespace {
+
+constexpr int kOfferCount = 4;
+constexpr int kRandValuePrice = 40;
+
+}  // namespace
+
+void CardBuyCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
+  Panel = &screen.Need(canvas, "ShopPanel");
+  CardList = &screen.Need(*Panel, "CardList");
+  DesPanel = &screen.Need(*Panel, "CardDes/Des");
+  GoldText = &screen.Need(*Panel, "Gold/Text");
+  RandValueBuy = &screen.Need(*Panel, "RandValueBuy");
+  CardBuyPre = Con.links.layouts.Template("CardBuyPre");
+  if (!CardBuyPre) screen.AddProblem("missing template \"CardBuyPre\"");
+  screen.Expose("CardBuyCon.CardList", *CardList);
+  operations.Add("CardBuyCon.BuyRandValue", [this] { BuyRandValue(); });
+}
+
+void CardBuyCon::EnterShop() {
+  ListFresh();
+  Panel->shown = true;
+  if (Node* des = DesPanel->Parent()) des->shown = false;
+  CardList->RemoveChildren();
+  const AllRes& res = Con.links.res;
+  for (const std::string& name : Cards) {
+    const XCardDate* card = res.FindCard(name);
+    Node* view = card ? Con.links.layouts.Instantiate("CardBuyPre", *CardList) : nullptr;
+    if (!view) continue;
+    ShowCardFace(res, *card, view->Find("Name"), view->Find("Pic"), view->FindPath("Cost/Text"));
+    if (Node* price = view->FindPath("Price/Text")) price->text = std::to_string(card->Rarity);
+    view->onPress = [this, name] {
+      DesPanel->text = CardRecordDes(Con.links.res, name);
+      if (Node* des = DesPanel->Parent()) des->shown = true;
+    };
+    view->onRelease = [this] {
+      if (Node* des = DesPanel->Parent()) des->shown = false;
+    };
+    if (Node* buy = view->Find("Buy")) buy->onClick = [this, view, record = *card] { Buy(*view, record); };
+  }
+  const auto& gifts = res.SaveDate.Gift;
+  RandValueBuy->shown = std::find(gifts.begin(), gifts.end(), "万能金钱") != gifts.end();
+  ShowGold();
+}
+
+void CardBuyCon::ListFresh() {
+  Cards.clear();
+  TimelyCard.clear();
+  const AllRes& res = Con.links.res;
+  for (const CardType& pool : res.CardDate.AllCardDate)
+    for (const dw::CardList& deck : res.SaveDate.Cards)
+      if (pool.Name == deck.Name)
+        for (const XCardDate& card : pool.AllCard) TimelyCard.push_back(card.CardName);
+  if (TimelyCard.empty()) return;
+  for (int offer = 0; offer < kOfferCount; ++offer)
+    Cards.push_back(TimelyCard[static_cast<size_t>(Con.links.random.Range(0, static_cast<int>(TimelyCard.size())))]);
+}
+
+void CardBuyCon::Buy(Node& view, const XCardDate& card) {
+  if (Con.links.res.SaveDate.playerDate.Gold < card.Rarity) return;
+  Con.GoldUse(card.Rarity);
+  for (dw::CardList& deck : Con.links.res.SaveDate.Cards)
+    if (deck.Name == card.CardType) deck.AllCard.push_back(card.CardName);
+  CardBuyDel(card.CardName);
+  if (Node* des = DesPanel->Parent()) des->shown = false;
+  ShowGold();
+  CardList->Remove(&view);
+}
+
+void CardBuyCon::CardBuyDel(const std::string& Name) {
+  if (auto it = std::find(Cards.begin(), Cards.end(), Name); it != Cards.end()) Cards.erase(it);
+}
+
+void CardBuyCon::BuyRandValue() {
+  int& gold = Con.links.res.SaveDate.playerDate.Gold;
+  if (gold < kRandValuePrice) return;
+  gold -= kRandValuePrice;
+  Con.GetRandValue();
+  Con.GetRandValue();
+  RandValueBuy->shown = false;
+  ShowGold();
+}
+
+void CardBuyCon::ShowGold() { GoldText->text = "金币 " + std::to_string(Con.links.res.SaveDate.playerDate.Gold); }
 
 }  // namespace dw

@@ -1,11 +1,16 @@
 #pragma once
-// The card shop controller.
+// The card shop controller: four cards of the pair's pools, each for its price in gold, bought
+// into the deck of its character.
+#include <string>
+#include <vector>
+
 namespace dw {
 
 class Control;
 class Node;
 class Operations;
 class Screen;
+struct XCardDate;
 
 class CardBuyCon {
  public:
@@ -13,7 +18,26 @@ class CardBuyCon {
   // Finds its elements under `canvas` and registers its operations.
   void Bind(Screen& screen, Node& canvas, Operations& operations);
 
+  std::vector<std::string> Cards;  // the names on offer; a bought card leaves it
+  Node* CardList = nullptr;        // the shop's card views
+  const Node* CardBuyPre = nullptr;
+  Node* DesPanel = nullptr;  // the text of the shop's description panel
   Control& Con;
+  std::vector<std::string> TimelyCard;  // the pool of this visit
+
+  // Fills the offers and shows the shop.
+  void EnterShop();
+  void ListFresh();
+  void CardBuyDel(const std::string& Name);
+  // Two random attribute raises for 40 gold (with the gift "万能金钱").
+  void BuyRandValue();
+
+ private:
+  void Buy(Node& view, const XCardDate& card);
+  void ShowGold();
+  Node* Panel = nullptr;
+  Node* GoldText = nullptr;
+  Node* RandValueBuy = nullptr;
 };
 
 }  // namespace dw

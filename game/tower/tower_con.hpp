@@ -1,19 +1,108 @@
 #pragma once
-// The tower map controller.
+// The tower map controller: builds a map of rows of clickable points from a tower record, links each
+// point to points of the row above, gives each its kind, saves the map into the run record and
+// rebuilds it from there, and shows the status line (life, gold, prop cool-downs, description).
+//
+// Coordinates: a point's `Pos` is its position in the point container's own layout units (relative
+// to the container's centre, y up), the same units as the row layout (rows 200 apart, x within
+// about ±700). The nearest-point search with its 1000 start distance measures in these units, so
+// the limit is five rows' height and a saved map comes back where it was whatever the scrolling.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/shared_list.hpp"
+#include "game/content/tower_records.hpp"
+
 namespace dw {
+
+// Past this day the endless nightmare calls: its map shows the depth notice.
+inline constexpr int kNightmareDepthDay = 20;
 
 class Control;
 class Node;
 class Operations;
 class Screen;
 
+// One row of the map: its number in decimal and its point objects in order of creation.
+struct TowerPointList {
+  std::string Name;
+  std::vector<Node*> Point;
+};
+
 class TowerCon {
  public:
   explicit TowerCon(Control& con) : Con(con) {}
-  // Finds its elements under `canvas` and registers its operations.
+  // Finds its elements under `canvas` and registers its operations ("TowerCon.NAME").
   void Bind(Screen& screen, Node& canvas, Operations& operations);
 
+  // Map creation, in this order: clearing, rows and points, the scroll range, LineCon, LineCreat,
+  // GiveState, StartPointAble, SaveMap, TowerDesLoad.
+  void CreatMap();
+  void LineCon();
+  void LineCreat();
+  void GiveState();
+  void StartPointAble();
+  void TowerDesLoad();
+  // Hides every link line (while the slider is held).
+  void LineDes();
+
+  // Traversal and saving.
+  void SaveMap();
+  void LoadMap();
+  void AllPointClose();
+  void DateFresh();
+  // Removes every point object (entering the hub); rows and records stay until the next map.
+  void ClearList();
+  // Opens point `count` of row `height`: clickable, marked in its record and shown as open.
+  void OpenPoint(int height, int count);
+  // The notice of the nightmare's depth for the run's day ("Message"/"EndGame" and "Tip" with its
+  // "Text"): shown on entering the deep map and on rebuilding it.
+  void ShowDepthNotice();
+
+  // Scrolling: the container follows the slider's value (higher values show higher rows).
+  void HeightChange();
+  void OnPointerDown();
+  void OnPointerUp();
+  void DownMaxAdd();
+  void UpMaxAdd();
+
   Control& Con;
+  TowerDate Date;                      // the current tower
+  std::vector<TowerPointList> List;    // the rows, bottom row first
+  SharedList<TowerPointDate> SaveDate;  // every point's record; the run record's MyList after saving
+  std::string Pic = "UIPics";          // the picture list the point pictures come from
+  std::vector<std::string> RandEnemy;  // training fights, drawn without replacement
+  Node* Slider = nullptr;
+  const Node* PointPre = nullptr;  // the point template "TowerPoint"
+  Node* TranList = nullptr;        // holds the point objects in creation order
+  Node* ThisBlood = nullptr;
+  Node* ThisGold = nullptr;
+  Node* TowerDes = nullptr;
+
+ private:
+  void BindScroll(Screen& screen, Node& panel, Operations& operations);
+  // A new point object in the container at the record's position, holding the record; nullptr
+  // when the template is missing.
+  Node* MakePoint(std::shared_ptr<TowerPointDate> record);
+  // The point object of row `height` at `count`, or nullptr.
+  Node* PointAt(int height, int count) const;
+  // The picture (and caption) of the point's kind; a fight keeps the template's.
+  void GivePicture(Node& point) const;
+  void SetSliderValue(float value);
+  // The scroll range of a new or rebuilt map, at its bottom.
+  void ResetScroll();
+
+  Node* Panel = nullptr;  // "TowerPanel"
+  Node* LeftCD = nullptr;
+  Node* RightCD = nullptr;
+  Node* EndGame = nullptr;
+  Node* Tip = nullptr;
+  Node* TipText = nullptr;
+  Node* Handle = nullptr;  // the slider's knob
+  float DragStartY = 0;    // where a drag of the map began, and the value then
+  float DragStartValue = 0;
+  bool Dragging = false;
 };
 
 }  // namespace dw

@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <ostream>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 
 namespace dw {
@@ -21,8 +22,9 @@ struct ShotCase {
   const char* name;
   const char* arguments;
   int width, height;
-  Uint32 corner;  // the pixel at (0, 0): the canvas colour, or the black of a letterbox
-  Uint32 middleLeft;
+  // The pixels at (0, 0) and halfway down the left edge: the canvas colour, or the black of a
+  // letterbox; none where the screen's own pictures lie there (a fresh run opens on its dialogue).
+  std::optional<Uint32> corner, middleLeft;
   bool underXvfb = false;  // a real X server (Xvfb) instead of SDL's dummy driver
 };
 
@@ -66,8 +68,12 @@ TEST_P(ScreenshotTest, ShowsTheCanvasWithTextsAndControlsOnIt) {
   ASSERT_TRUE(surface) << IMG_GetError();
   ASSERT_EQ(surface->w, shot.width);
   ASSERT_EQ(surface->h, shot.height);
-  EXPECT_EQ(PixelAt(*surface, 0, 0), shot.corner);
-  EXPECT_EQ(PixelAt(*surface, 0, shot.height / 2), shot.middleLeft);
+  if (shot.corner) {
+    EXPECT_EQ(PixelAt(*surface, 0, 0), *shot.corner);
+  }
+  if (shot.middleLeft) {
+    EXPECT_EQ(PixelAt(*surface, 0, shot.height / 2), *shot.middleLeft);
+  }
 
   std::map<Uint32, long> colours;
   for (int y = 0; y < surface->h; ++y)
@@ -82,7 +88,7 @@ TEST_P(ScreenshotTest, ShowsTheCanvasWithTextsAndControlsOnIt) {
 INSTANTIATE_TEST_SUITE_P(
     Window, ScreenshotTest,
     testing::Values(ShotCase{"title", "--screen title", 1920, 1080, 0x0e1018, 0x0e1018},
-                    ShotCase{"game", "--screen game", 1920, 1080, 0x10131c, 0x10131c},
+                    ShotCase{"game", "--screen game", 1920, 1080, std::nullopt, std::nullopt},
                     // A square window: the canvas keeps its shape between black bars above and below.
                     ShotCase{"letterboxed", "--window 900x900", 900, 900, 0x000000, 0x0e1018},
                     // The same title in a real window on an X server.
