@@ -71,6 +71,13 @@ int main(int argc, char** argv) {
       window.height = line->windowHeight;
       window.screenshot = line->screenshot;
       window.frames = line->screenshot.empty() ? line->frames : std::max(line->frames, 1);
+      if (!line->script.empty()) {
+        window.prepare = [script = line->script](dw::Game& running) {
+          std::ifstream commands(script);
+          if (!commands) std::cerr << "dreamward: cannot read the script " << script << "\n";
+          dw::RunDriver(running, commands, std::cerr);  // the replies go with the other messages
+        };
+      }
       return dw::RunWindow(game, window);
     }
     case Action::CheckGlyphs:

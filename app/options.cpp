@@ -29,6 +29,7 @@ const char* UsageText() {
          "  --screen S       open on the screen S: title (the default) or game\n"
          "  --frames N       draw N frames, then end\n"
          "  --screenshot PNG with --frames N (default 1): save the last frame as PNG\n"
+         "  --script FILE    driver commands run before the first frame (to show any state)\n"
          "  keys: Esc closes the topmost panel, F11 switches full screen\n";
 }
 
@@ -93,6 +94,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
          return text(&CommandLine::xlsx)(option);
        }},
       {"--out", text(&CommandLine::out)},
+      {"--script", text(&CommandLine::script)},
       {"--mode", text(&CommandLine::mode)},
       {"--save-dir", text(&CommandLine::saveDir)},
       {"--data-dir", text(&CommandLine::saveDir)},

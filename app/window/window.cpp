@@ -153,6 +153,7 @@ int RunWindow(Game& game, const WindowOptions& options) {
   } windowServices(game, window.get());
 
   game.Open(options.screen);
+  if (options.prepare) options.prepare(game);
   const bool scripted = options.frames > 0;
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();

@@ -1,5 +1,6 @@
 #pragma once
 // The game in a window: the loop, the events and the screenshot.
+#include <functional>
 #include <string>
 
 #include "game/state/save_and_load.hpp"
@@ -10,6 +11,9 @@ class Game;
 
 struct WindowOptions {
   ScreenId screen = ScreenId::Title;  // the screen it opens on
+  // Runs once the screen is open, before the first frame (driver commands that bring the game to
+  // the state a screenshot shows).
+  std::function<void(Game&)> prepare;
   bool fullscreen = false;
   int width = 0, height = 0;  // 0: a size that fits the display (the canvas size for a screenshot)
   std::string screenshot;     // save the last frame as this PNG
