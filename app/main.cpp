@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iostream>
 
 #include "app/driver.hpp"
@@ -28,6 +30,26 @@ int Fail(const std::string& message, int code) {
 
 }  // namespace
 
+// The window on `game`, as the command line asks; `ready` waits for the content.
+int RunGameWindow(dw::Game& game, const dw::CommandLine& line, std::function<bool()> ready) {
+  dw::WindowOptions window;
+  window.screen = dw::ScreenNamed(line.screen).value_or(dw::ScreenId::Title);
+  window.fullscreen = line.fullscreen;
+  window.width = line.windowWidth;
+  window.height = line.windowHeight;
+  window.screenshot = line.screenshot;
+  window.frames = line.screenshot.empty() ? line.frames : std::max(line.frames, 1);
+  window.ready = std::move(ready);
+  if (!line.script.empty()) {
+    window.prepare = [script = line.script](dw::Game& running) {
+      std::ifstream commands(script);
+      if (!commands) std::cerr << "dreamward: cannot read the script " << script << "\n";
+      dw::RunDriver(running, commands, std::cerr);  // the replies go with the other messages
+    };
+  }
+  return dw::RunWindow(game, window);
+}
+
 int main(int argc, char** argv) {
   std::string error;
   auto line = dw::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -51,10 +73,20 @@ int main(int argc, char** argv) {
 
   dw::Game game(options);
   std::vector<std::string> problems;
-  const bool loaded = game.Load(problems);
-  for (const auto& problem : problems) std::cerr << problem << "\n";
+  auto report = [&problems](bool loaded) {
+    for (const auto& problem : problems) std::cerr << problem << "\n";
+    if (!loaded) std::cerr << "dreamward: the game's data is broken (see above); it cannot start\n";
+    return loaded;
+  };
+  if (line->action == Action::Window) {
+    // The content is read while the window opens (the game itself waits for it, on this thread):
+    // both take about as long, and a player sees the title sooner.
+    auto loading = std::async(std::launch::async, [&] { return game.Load(problems); });
+    return RunGameWindow(game, *line, [&] { return report(loading.get()); });
+  }
+  const bool loaded = report(game.Load(problems));
   if (line->action == Action::CheckContent) return loaded ? 0 : 1;
-  if (!loaded) return Fail("the game's data is broken (see above); it cannot start", 1);
+  if (!loaded) return 1;
 
   switch (line->action) {
     case Action::Headless: {
@@ -62,23 +94,6 @@ int main(int argc, char** argv) {
       std::ifstream script(line->script);
       if (!script) return Fail("cannot read the script " + line->script, 1);
       return dw::RunDriver(game, script, std::cout);
-    }
-    case Action::Window: {
-      dw::WindowOptions window;
-      window.screen = dw::ScreenNamed(line->screen).value_or(dw::ScreenId::Title);
-      window.fullscreen = line->fullscreen;
-      window.width = line->windowWidth;
-      window.height = line->windowHeight;
-      window.screenshot = line->screenshot;
-      window.frames = line->screenshot.empty() ? line->frames : std::max(line->frames, 1);
-      if (!line->script.empty()) {
-        window.prepare = [script = line->script](dw::Game& running) {
-          std::ifstream commands(script);
-          if (!commands) std::cerr << "dreamward: cannot read the script " << script << "\n";
-          dw::RunDriver(running, commands, std::cerr);  // the replies go with the other messages
-        };
-      }
-      return dw::RunWindow(game, window);
     }
     case Action::CheckGlyphs:
       return dw::CheckGlyphs(game.services.files, std::cout);

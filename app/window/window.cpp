@@ -128,6 +128,8 @@ int RunWindow(Game& game, const WindowOptions& options) {
   SDL_GetRendererInfo(renderer.get(), &info);
   const bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
 
+  if (options.ready && !options.ready()) return 1;
+
   TextCache texts(renderer.get(), font.get());
   Pictures pictures(renderer.get(), game.services.files, texts);
   Renderer draw(renderer.get(), texts, pictures);

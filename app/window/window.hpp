@@ -14,6 +14,9 @@ struct WindowOptions {
   // Runs once the screen is open, before the first frame (driver commands that bring the game to
   // the state a screenshot shows).
   std::function<void(Game&)> prepare;
+  // Called once the window, its renderer and the font are up, before the game is touched: the
+  // content may be read meanwhile on another thread. False ends the window (the game cannot start).
+  std::function<bool()> ready;
   bool fullscreen = false;
   int width = 0, height = 0;  // 0: a size that fits the display (the canvas size for a screenshot)
   std::string screenshot;     // save the last frame as this PNG

@@ -1,5 +1,7 @@
 #include "game/screens/game.hpp"
 
+#include <future>
+
 #include "engine/tween.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/title_screen.hpp"
@@ -18,8 +20,16 @@ std::unique_ptr<DateScreen> Game::Build(ScreenId id) {
 
 bool Game::Load(std::vector<std::string>& problems) {
   const size_t before = problems.size();
+  // The layouts are read while the content is.
+  auto layouts = std::async(std::launch::async, [this] {
+    std::vector<std::string> found;
+    const bool read = services.layouts.Load(services.files, {LayoutOf(ScreenId::Title), LayoutOf(ScreenId::Game)}, found);
+    return std::pair{read, std::move(found)};
+  });
   LoadContent(services.files, services.content, problems);
-  if (!services.layouts.Load(services.files, {LayoutOf(ScreenId::Title), LayoutOf(ScreenId::Game)}, problems)) return false;
+  auto [read, found] = layouts.get();
+  problems.insert(problems.end(), found.begin(), found.end());
+  if (!read) return false;
   for (ScreenId id : {ScreenId::Title, ScreenId::Game}) {
     const std::string file = LayoutOf(id);
     auto screen = Build(id);
