@@ -1,5 +1,8 @@
 #include "game/run/control.hpp"
 
+#include "engine/operations.hpp"
+#include "engine/utf8.hpp"
+
 namespace dw {
 
 Control::Control(ControlLinks links_) : links(links_) {}
@@ -11,6 +14,24 @@ void Control::Bind(Node& canvas, Operations& operations) {
   BindRewards(canvas, operations);
   BindEntries(canvas, operations);
   BindSettlement(canvas, operations);
+}
+
+void Control::AddOperations(Operations& operations, std::initializer_list<std::pair<const char*, Plain>> members) {
+  for (auto [name, run] : members) operations.Add(std::string("Control.") + name, [this, run = run] { (this->*run)(); });
+}
+
+void Control::AddTextOperations(Operations& operations, std::initializer_list<std::pair<const char*, WithText>> members) {
+  for (auto [name, run] : members)
+    operations.Add(std::string("Control.") + name, [this, run = run](const OperationArgs& args) { (this->*run)(args[0]); }, 1);
+}
+
+void Control::AddNumberOperations(Operations& operations, std::initializer_list<std::pair<const char*, WithNumber>> members) {
+  for (auto [name, run] : members) {
+    operations.Add(std::string("Control.") + name, [this, run = run](const OperationArgs& args) {
+      int number = 0;
+      if (utf8::ParseInt(args[0], number)) (this->*run)(number);
+    }, 1);
+  }
 }
 
 }  // namespace dw

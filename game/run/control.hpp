@@ -5,7 +5,9 @@
 // by concern (control_start.cpp, control_hub.cpp, control_values.cpp, control_dialogue.cpp,
 // control_rewards.cpp, control_entries.cpp, control_settlement.cpp); each concern binds its own
 // elements of the screen and registers its own operations as "Control.NAME".
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/clock.hpp"
 
@@ -222,6 +224,15 @@ class Control {
   ControlLinks links;
 
  private:
+  // Binds each member as "Control.NAME": one without arguments, one taking a text, one taking a
+  // number (a control whose argument is not a number does nothing).
+  using Plain = void (Control::*)();
+  using WithText = void (Control::*)(const std::string&);
+  using WithNumber = void (Control::*)(int);
+  void AddOperations(Operations& operations, std::initializer_list<std::pair<const char*, Plain>> members);
+  void AddTextOperations(Operations& operations, std::initializer_list<std::pair<const char*, WithText>> members);
+  void AddNumberOperations(Operations& operations, std::initializer_list<std::pair<const char*, WithNumber>> members);
+
   // Each concern's elements and operations.
   void BindHub(Node& canvas, Operations& operations);
   void BindValues(Operations& operations);

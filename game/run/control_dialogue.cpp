@@ -92,14 +92,9 @@ void Control::BindDialogue(Node& canvas, Operations& operations) {
   TextSpeedShow->text = std::to_string(TextSpeed / kTextSpeedStep);
   links.clock.EachFrame([this](float frameTime) { Typewriter(frameTime); });
 
-  operations.Add("Control.SwitchToDia", [this](const OperationArgs& args) { SwitchToDia(args[0]); }, 1);
-  operations.Add("Control.EnterDia", [this](const OperationArgs& args) { EnterDia(args[0]); }, 1);
-  operations.Add("Control.DiaNext", [this] { DiaNext(); });
-  operations.Add("Control.DiaJump", [this] { DiaJump(); });
-  operations.Add("Control.DiaSpeedCon", [this](const OperationArgs& args) {
-    int how = 0;
-    if (utf8::ParseInt(args[0], how)) DiaSpeedCon(how);
-  }, 1);
+  AddTextOperations(operations, {{"SwitchToDia", &Control::SwitchToDia}, {"EnterDia", &Control::EnterDia}});
+  AddOperations(operations, {{"DiaNext", &Control::DiaNext}, {"DiaJump", &Control::DiaJump}});
+  AddNumberOperations(operations, {{"DiaSpeedCon", &Control::DiaSpeedCon}});
 }
 
 void Control::SwitchToDia(const std::string& name) {

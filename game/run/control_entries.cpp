@@ -41,19 +41,16 @@ void Control::BindEntries(Node& canvas, Operations& operations) {
   screen.Expose("Control.RestPanel", *RestPanel);
   screen.Expose("Control.PropCon", *PropCon);
 
-  const std::pair<const char*, void (Control::*)()> plain[] = {
+  AddOperations(operations, {
       {"EnterShop", &Control::EnterShop},
       {"EnterRest", &Control::EnterRest},
       {"EnterProp", &Control::EnterProp},
-  };
-  for (const auto& [name, run] : plain) operations.Add(std::string("Control.") + name, [this, run = run] { (this->*run)(); });
-  const std::pair<const char*, void (Control::*)(const std::string&)> withText[] = {
+  });
+  AddTextOperations(operations, {
       {"EnterFight", &Control::EnterFight},
       {"EnterJump", &Control::EnterJump},
       {"PropChose", &Control::PropChose},
-  };
-  for (const auto& [name, run] : withText)
-    operations.Add(std::string("Control.") + name, [this, run = run](const OperationArgs& args) { (this->*run)(args[0]); }, 1);
+  });
 }
 
 void Control::EnterFight(const std::string& Enemys) {

@@ -95,18 +95,16 @@ void Control::BindHub(Node& canvas, Operations& operations) {
                              {"Control.DeadPanel", DeadPanel}, {"Control.EndPanel", EndPanel}})
     screen.Expose(name, *field);
 
-  operations.Add("Control.SickTimePass", [this] { SickTimePass(); });
-  operations.Add("Control.RandTalk", [this] { RandTalk(); });
-  operations.Add("Control.ALSSpeak", [this] { ALSSpeak(); });
-  operations.Add("Control.TimePass", [this] { TimePass(); });
-  operations.Add("Control.DateFresh", [this] { DateFresh(); });
-  for (auto [name, run] : std::initializer_list<std::pair<const char*, void (Control::*)(const std::string&)>>{
-           {"Control.EnterSickHouse", &Control::EnterSickHouse},
-           {"Control.EnterTower", &Control::EnterTower},
-           {"Control.EnterTrain", &Control::EnterTrain},
-           {"Control.EnterScenePanel", &Control::EnterScenePanel},
-           {"Control.GameLoad", &Control::GameLoad}})
-    operations.Add(name, [this, run = run](const OperationArgs& args) { (this->*run)(args[0]); }, 1);
+  AddOperations(operations, {{"SickTimePass", &Control::SickTimePass},
+                             {"RandTalk", &Control::RandTalk},
+                             {"ALSSpeak", &Control::ALSSpeak},
+                             {"TimePass", &Control::TimePass},
+                             {"DateFresh", &Control::DateFresh}});
+  AddTextOperations(operations, {{"EnterSickHouse", &Control::EnterSickHouse},
+                                 {"EnterTower", &Control::EnterTower},
+                                 {"EnterTrain", &Control::EnterTrain},
+                                 {"EnterScenePanel", &Control::EnterScenePanel},
+                                 {"GameLoad", &Control::GameLoad}});
 }
 
 void Control::EnterSickHouse(const std::string& Which) {

@@ -63,7 +63,7 @@ void Control::BindRewards(Node& canvas, Operations& operations) {
   screen.Expose("Control.Reward", *Reward);
   screen.Expose("Control.Relic", *Relic);
 
-  const std::pair<const char*, void (Control::*)()> plain[] = {
+  AddOperations(operations, {
       {"GetFightReward", &Control::GetFightReward},
       {"GetCardPowReward", &Control::GetCardPowReward},
       {"GetRelicReward", &Control::GetRelicReward},
@@ -75,14 +75,11 @@ void Control::BindRewards(Node& canvas, Operations& operations) {
       {"CardAdd", &Control::CardAdd},
       {"CardRewardAD", &Control::CardRewardAD},
       {"RelicRewardAD", &Control::RelicRewardAD},
-  };
-  for (const auto& [name, run] : plain) operations.Add(std::string("Control.") + name, [this, run = run] { (this->*run)(); });
-  const std::pair<const char*, void (Control::*)(const std::string&)> withText[] = {
+  });
+  AddTextOperations(operations, {
       {"CardRewardFresh", &Control::CardRewardFresh},
       {"CardGiveUp", &Control::CardGiveUp},
-  };
-  for (const auto& [name, run] : withText)
-    operations.Add(std::string("Control.") + name, [this, run = run](const OperationArgs& args) { (this->*run)(args[0]); }, 1);
+  });
 }
 
 void Control::GetFightReward() {

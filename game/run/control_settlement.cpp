@@ -31,13 +31,12 @@ void Control::BindSettlement(Node& canvas, Operations& operations) {
   DeadSettlementDes = &screen.Need(*DeadSettlement, "Des");
   EndSettlementPanel = &screen.Need(canvas, "EndPanel/Settlement");
   EndSettlementDes = &screen.Need(*EndSettlementPanel, "Des");
-  const std::pair<const char*, void (Control::*)()> plain[] = {
+  AddOperations(operations, {
       {"Settlement", &Control::Settlement},
       {"EndSettlement", &Control::EndSettlement},
       {"TrainSettlement", &Control::TrainSettlement},
       {"ADDouble", &Control::ADDouble},
-  };
-  for (const auto& [name, run] : plain) operations.Add(std::string("Control.") + name, [this, run = run] { (this->*run)(); });
+  });
 }
 
 void Control::SettleRun(Node& panel, Node& des, const std::string& text, int points) {

@@ -54,19 +54,16 @@ constexpr std::array<std::string_view, 3> kRandValues = {"增加力量01", "增�
 }  // namespace
 
 void Control::BindValues(Operations& operations) {
-  operations.Add("Control.ValueCon", [this](const OperationArgs& args) { ValueCon(args[0]); }, 1);
-  operations.Add("Control.GiftCon", [this](const OperationArgs& args) { GiftCon(args[0]); }, 1);
-  operations.Add("Control.GetRandValue", [this] { GetRandValue(); });
-  for (auto [name, run] : std::initializer_list<std::pair<const char*, void (Control::*)(int)>>{
-           {"Control.GoldUse", &Control::GoldUse},
-           {"Control.GoldAdd", &Control::GoldAdd},
-           {"Control.StrUp", &Control::StrUp},
-           {"Control.AgiUp", &Control::AgiUp},
-           {"Control.IntUp", &Control::IntUp},
-           {"Control.BloodMaxCon", &Control::BloodMaxCon},
-           {"Control.BloodCon", &Control::BloodCon},
-           {"Control.BloodProCon", &Control::BloodProCon}})
-    operations.Add(name, [this, run = run](const OperationArgs& args) { (this->*run)(utf8::LeadingInt(args[0])); }, 1);
+  AddTextOperations(operations, {{"ValueCon", &Control::ValueCon}, {"GiftCon", &Control::GiftCon}});
+  AddOperations(operations, {{"GetRandValue", &Control::GetRandValue}});
+  AddNumberOperations(operations, {{"GoldUse", &Control::GoldUse},
+                                   {"GoldAdd", &Control::GoldAdd},
+                                   {"StrUp", &Control::StrUp},
+                                   {"AgiUp", &Control::AgiUp},
+                                   {"IntUp", &Control::IntUp},
+                                   {"BloodMaxCon", &Control::BloodMaxCon},
+                                   {"BloodCon", &Control::BloodCon},
+                                   {"BloodProCon", &Control::BloodProCon}});
 }
 
 void Control::ValueCon(const std::string& Value) {
