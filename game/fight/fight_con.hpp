@@ -1,12 +1,23 @@
 #pragma once
-// The battle controller. For now the battle screen shows the three enemies and lets the player
-// decide the battle's outcome; the battle rules replace that with the real fight, keeping
-// FightLoad, Victory and Lose as the run flow's way in and out.
+// The battle controller: one for the battle screen's whole life, reset by FightLoad. Its members
+// live in files by concern:
+//   fight_con.cpp        binding the battle screen, the operations by name
+//   fight_setup.cpp      FightLoad, ValueEqu, Fresh, CharFresh, ShowRelic
+//   fight_placement.cpp  Summon
+//   fight_piles.cpp      draws, hands, draw piles, the presentation objects
+//   fight_damage.cpp     hits, armour, healing, energy, poison, deaths
+//   fight_commands.cpp   the battle's value commands
+//   fight_effects.cpp    triggered reactions, special effects, dreams
+//   fight_turns.cpp      the turn cycle, enemies, allies and the battle's end (Victory, Lose)
 #include <array>
 #include <string>
+#include <vector>
+
+#include "game/content/combat_records.hpp"
 
 namespace dw {
 
+class Card;
 class Control;
 class Node;
 class Operations;
@@ -15,22 +26,148 @@ class Screen;
 class FightCon {
  public:
   explicit FightCon(Control& con) : Con(con) {}
-  // Finds its elements under `canvas` and registers its operations.
+  FightCon(const FightCon&) = delete;
+  FightCon& operator=(const FightCon&) = delete;
+  // Finds its elements under `canvas` and registers its operations ("FightCon.NAME").
   void Bind(Screen& screen, Node& canvas, Operations& operations);
 
-  // Resets the battle and places the three enemies (an empty name leaves its slot empty).
+  // ---- The player's values for the battle ----
+  int MaxBlood = 0;
+  int Blood = 0;
+  int Arm = 0;
+  int EnergyLeft = 0, EnergyLeftMax = 0;
+  int EnergyRight = 0, EnergyRightMax = 0;
+  int Str = 0;
+  int Excite = 0;  // temporary strength
+  int Agi = 0;
+  int Vigil = 0;  // temporary agility
+  int Int = 0;
+  int Idea = 0;  // temporary intellect
+
+  // ---- The player's states: active while 1 or more ----
+  int PBurn = 0;
+  int PBlood = 0;
+  int PPois = 0;
+  int PConfuse = 0;
+  int PDisabled = 0;
+  int PFragile = 0;
+  int PDream = 0;  // woven layers
+  int PImmune = 0;
+  int PEmpathy = 0;
+  int PMeat = 0;  // flesh layers
+
+  // ---- Piles: lists of card entries (a name, or a name "/" an add-on) ----
+  std::vector<std::string> DrawCardLeft, DeadCardLeft, DrawCardRight, DeadCardRight;
+  std::vector<std::string> KillDreamCard, CurseDreamCard;  // the dreams' cards, from the battle settings
+
+  // ---- Flags and names ----
+  bool isBoss = false;
+  bool canUseCard = false;
+  std::string BossName;
+
+  // ---- Slots ----
+  std::array<XEnemyDate, 3> Enemy;  // left, middle (the main enemy), right; empty while Name is empty
+  std::array<Node*, 3> Enemys = {};  // their anchors on the screen
+  std::array<AllyDate, 2> Ally;
+  std::array<Node*, 2> Allys = {};
+
+  // ---- Turn-scoped lists ----
+  FightSpeDate Special;
+  std::vector<std::string> RoundEffect;
+  std::vector<std::string> NextRoundEffect;
+  std::vector<EffectDate> PEffectWait;
+  WeatherDate Weather;
+
+  // ---- Display links ----
+  Node* CardListLeft = nullptr;
+  Node* CardListRight = nullptr;
+  Node* Effect = nullptr;  // the effect layer; its "SpeEffect" holds the dream and tip markers
+  Node* BloodText = nullptr;
+  Node* EnergyLeftText = nullptr;
+  Node* LeftName = nullptr;
+  Node* LeftSpeak = nullptr;
+  Node* EnergyRightText = nullptr;
+  Node* RightName = nullptr;
+  Node* RightSpeak = nullptr;
+  Node* CardDes = nullptr;
+  Node* EnemyActing = nullptr;
+  Node* CharDes = nullptr;
+  Node* BuffPanel = nullptr;
+  Node* SkillPanel = nullptr;
+  Node* PlayerPos = nullptr;
+  Node* StrText = nullptr;
+  Node* AgiText = nullptr;
+  Node* SpeCardDes = nullptr;
+  Node* AddCardDes = nullptr;
+  Node* WeatherTran = nullptr;
+  Node* RelicList = nullptr;
+  Node* CardUseEffect = nullptr;
+  Node* Speak = nullptr;
+  Node* PropTran = nullptr;
+  Node* PlayEffectPos = nullptr;
+  Node* Panel = nullptr;  // the battle screen, "FightPanel"
+
+  // ---- Setup and refresh (fight_setup.cpp) ----
+  // "1" leaves a slot empty.
   void FightLoad(const std::string& EnemyLeft, const std::string& Boss, const std::string& EnemyRight);
+  void ValueEqu();
+  void Fresh();
+  void CharFresh();
+  void ShowRelic();
+
+  // ---- Placement (fight_placement.cpp) ----
+  void Summon(int Count, const std::string& Name);
+
+  // ---- Piles, hands and presentation (fight_piles.cpp) ----
+  void DrawLeft(int Count);
+  void DrawRight(int Count);
+  void AddHandLeft(const std::string& Name);
+  void AddHandRight(const std::string& Name);
+  void PutCardHand(const std::string& Name, const std::string& Pos);   // "Left", "Right" or "Rand"
+  void PutCardStore(const std::string& Name, const std::string& Pos);  // "Left", "Right" or "Rand"
+  void CreatObj(const std::string& Obj, const std::string& Pos);
+  void CreatEffect(const std::string& Effect, const std::string& Pos);
+  void AnimEffect(const std::string& Which);  // "Blood", "Arm" or "Energy"
+  void ThrowObj(const std::string& Obj, const std::string& Pos, const std::string& Effect);
+  // The hand cards of a side, in display order.
+  std::vector<Card*> Hand(const std::string& side);
+
+  // ---- Damage, armour and states (fight_damage.cpp) ----
+  void PTakeDam(int Dam);
+  void PBloodAdd(int Add);
+  void PArmAdd(int Add);
+  void PEnergyAdd(int Add, const std::string& Which);   // "Left", "Right" or "Both"
+  void PEnergyCost(int Cost, const std::string& Which);  // "Left", "Right" or "Both"
+  void TakeDam(int Count, int Dam, const EffectDate* effectDate);
+  void TakeArm(int Count, int Add);
+  void BloodAdd(int Count, int Add);
+  void TriggerState(int Count, const std::string& State);
+  void Dead(int Count);
+  void CheckEnemyState();
+
+  // ---- Value commands (fight_commands.cpp) ----
+  void PValueCon(int isPure, const std::string& Value);
+  void ValueCon(int Count, const std::string& Value);
+
+  // ---- Triggered effects, special effects and dreams (fight_effects.cpp) ----
+  void EffectDo(const std::string& Condition, const std::string& Des = "");
+  void SpeEffect(const std::string& Effect, const std::string& Who = "");
+  void EnterDream(const std::string& Which);
+
+  // ---- The turn cycle, enemies, allies and the battle's end (fight_turns.cpp) ----
+  // Queues a presentation record for the enemy in `Count`.
+  void AddEffect(int Count, const std::string& Text, const EffectDate* effectDate);
+  void TriggerTimeEffect();
+  void EnemyPowDo(const std::string& Condition, int Count);
+  void CharCheck(Node& figure);
+  void SummonAlly(const std::string& Name);
+  void AllyAtk();
   // The main enemy is beaten: the gold of a victory, the reward, the count of battles won.
   void Victory();
   // The player falls: the killer is recorded and the game screen reloads from the last run file.
   void Lose();
 
   Control& Con;
-  std::array<std::string, 3> Enemys;  // left, middle (the main enemy), right
-
- private:
-  Node* panel_ = nullptr;
-  std::array<Node*, 3> names_ = {};
 };
 
 }  // namespace dw

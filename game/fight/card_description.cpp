@@ -1,0 +1,7 @@
+#include "game/fight/card.hpp"
+
+namespace dw {
+
+void Card::DesChange() {}
+
+}  // namespace dw
