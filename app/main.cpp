@@ -1,4 +1,6 @@
 // dreamward: one executable for the window, the headless driver and the authors' tools.
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +53,9 @@ int RunGameWindow(dw::Game& game, const dw::CommandLine& line, std::function<boo
 }
 
 int main(int argc, char** argv) {
+  // Threads only read the content at start: one heap for all keeps what they read from lying in
+  // heaps of their own for the rest of the game.
+  mallopt(M_ARENA_MAX, 1);
   std::string error;
   auto line = dw::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!line) return Fail(error + "\n" + dw::UsageText(), 2);
