@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "engine/record.hpp"
+#include "game/fight/card.hpp"
 #include "game/screens/game.hpp"
+#include "game/screens/game_screen.hpp"
 
 namespace dw {
 
@@ -146,9 +148,20 @@ class Driver {
     const Vec2 to{static_cast<float>(Number(words[2])), static_cast<float>(Number(words[3]))};
     Check(Screen().Drag(At(words[1]), to, error), error);
   }
-  void Play(const Words&, Reply&) {
-    Screen();
-    throw Failure{"there is no battle on this screen"};
+  // Drags card INDEX of a hand over an enemy slot and releases it there, as the player does.
+  void Play(const Words& words, Reply&) {
+    auto* game = dynamic_cast<GameScreen*>(&Screen());
+    if (!game) throw Failure{"there is no battle on this screen"};
+    const std::string& side = words[1];
+    if (side != "Left" && side != "Right") throw Failure{"play Left or play Right, not \"" + side + "\""};
+    const double index = Number(words[2]), slot = Number(words[3]);
+    if (slot != 0 && slot != 1 && slot != 2) throw Failure{"an enemy slot is 0, 1 or 2, not \"" + words[3] + "\""};
+    const auto hand = game->FightCon.Hand(side);
+    if (index < 0 || index != std::floor(index) || index >= static_cast<double>(hand.size()))
+      throw Failure{"hand " + side + " has no card " + words[2]};
+    std::string error;
+    Node& card = hand[static_cast<size_t>(index)]->node;
+    Check(game->Drag(card, Card::DropPoint(game->FightCon, static_cast<int>(slot)), error), error);
   }
 
   void Call(const Words& words, Reply&) {

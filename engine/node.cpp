@@ -25,6 +25,19 @@ void Node::Remove(Node* child) {
 
 void Node::RemoveChildren() { children_.clear(); }
 
+void Node::MoveTo(Node& parent, size_t index) {
+  if (!parent_) return;
+  for (const Node* above = &parent; above; above = above->parent_)
+    if (above == this) return;
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+  std::unique_ptr<Node> owned = std::move(*it);
+  siblings.erase(it);
+  parent_ = &parent;
+  auto& children = parent.children_;
+  children.insert(children.begin() + static_cast<std::ptrdiff_t>(std::min(index, children.size())), std::move(owned));
+}
+
 Node* Node::Find(std::string_view childName) const {
   for (const auto& child : children_)
     if (child->name == childName) return child.get();

@@ -112,6 +112,9 @@ class Node : public NodeLooks {
   // Removes and destroys a child (and its subtree).
   void Remove(Node* child);
   void RemoveChildren();
+  // Moves this node, the same object, under `parent` at `index` (clamped to its children); a node
+  // without a parent, or one moved into its own subtree, stays where it is.
+  void MoveTo(Node& parent, size_t index);
 
   // The first child of that name; nullptr when there is none.
   Node* Find(std::string_view childName) const;

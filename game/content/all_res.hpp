@@ -54,6 +54,9 @@ class AllRes {
   dw::ComplexDate SpeEnemyDate;
   dw::ComplexDate CardDate;
   std::string CardCheckBack;
+  // Composes the description of a card (or deck entry) of the registry's own card list into
+  // CardCheckBack (the record browser shows it).
+  void CardCheck(const std::string& Name);
 
   // Lookups by exact name; the first match in list order wins; nullptr when there is none.
   const XDiaDate* FindDia(const std::string& name) const;

@@ -1,16 +1,298 @@
 #include "game/fight/card.hpp"
 
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <string_view>
+
+#include "engine/placement.hpp"
+#include "engine/random.hpp"
+#include "engine/screen.hpp"
+#include "engine/utf8.hpp"
+#include "game/content/all_res.hpp"
+#include "game/fight/fight_con.hpp"
+#include "game/picks/card_face.hpp"
+#include "game/run/control.hpp"
+
 namespace dw {
 
-Card::Card(Node& node_, Control& con, FightCon& fight, const XCardDate& OriCard_, std::string CardAdd_, std::string CardPos_)
-    : OriCard(OriCard_), card(OriCard_), CardAdd(std::move(CardAdd_)), CardPos(std::move(CardPos_)), Con(con), Fight(fight),
-      node(node_) {}
+namespace {
 
-void Card::DateEnter() {}
-void Card::Fresh() {}
-bool Card::Condition(const std::string&) { return canEffect = true; }
-void Card::Press() {}
-void Card::Drag(Vec2) {}
-void Card::Release() {}
+// The drop field in battle-screen units: x in (-550, 650), y above -100, split at -50 and 150 into
+// the zones over enemy slots 0, 1 and 2.
+constexpr float kFieldLeft = -550, kFieldRight = 650, kFieldBottom = -100;
+constexpr float kZoneBorderLeft = -50, kZoneBorderRight = 150;
+
+bool InField(Vec2 pos) { return pos.x > kFieldLeft && pos.x < kFieldRight && pos.y > kFieldBottom; }
+
+// ---- The condition table ----
+// Bare keywords must match the whole condition; the others take a number or a suffix after the
+// keyword and never hold without one.
+struct ConditionRule {
+  std::string_view keyword;
+  bool needsMore;
+  bool (*holds)(const FightCon& fight, const std::string& rest);
+};
+
+// The number after a keyword; a condition with a malformed number does not hold.
+bool Amount(const std::string& rest, int& n) {
+  if (utf8::ParseInt(rest, n)) return true;
+  std::cerr << "dreamward: the condition amount \"" << rest << "\" is not a number\n";
+  return false;
+}
+
+bool EnemyStateHolds(const FightCon& fight, const std::string& rest) {
+  static constexpr std::array<std::string_view, 4> kStates = {"眩晕", "燃烧", "中毒", "撕裂"};
+  if (utf8::Length(rest) < 2) return false;
+  const std::string state = utf8::Sub(rest, 0, 2);
+  if (state == "护甲") return fight.Enemy[1].Arm > 0;
+  return std::find(kStates.begin(), kStates.end(), state) != kStates.end() &&
+         fight.Special.EnemyState.find(state) != std::string::npos;
+}
+
+constexpr std::array<ConditionRule, 9> kConditions = {{
+    {"低血量", false, [](const FightCon& f, const std::string&) { return f.MaxBlood * 30 / 100 >= f.Blood; }},
+    {"高血量", false, [](const FightCon& f, const std::string&) { return f.Blood >= f.MaxBlood * 70 / 100; }},
+    {"编织数", true, [](const FightCon& f, const std::string& r) { int n = 0; return Amount(r, n) && f.PDream > n; }},
+    {"血肉数", true, [](const FightCon& f, const std::string& r) { int n = 0; return Amount(r, n) && f.PMeat > n; }},
+    {"使用", true, [](const FightCon& f, const std::string& r) { return f.Special.LastCardName == r; }},
+    {"用卡数", true, [](const FightCon& f, const std::string& r) { int n = 0; return Amount(r, n) && f.Special.TurnUseCard >= n; }},
+    {"癫狂数", true, [](const FightCon& f, const std::string& r) { int n = 0; return Amount(r, n) && f.Special.MadCount > n; }},
+    {"敌方状态", true, EnemyStateHolds},
+    {"延时效果", false, [](const FightCon& f, const std::string&) { return !f.NextRoundEffect.empty(); }},
+}};
+
+// ---- The glossary of the description panel ----
+struct GlossaryLine {
+  std::string_view keyword;
+  std::string_view line;
+};
+
+constexpr std::array<GlossaryLine, 19> kGlossary = {{
+    {"力量", "\n[力量]每点力量提升5%的伤害"},
+    {"兴奋", "\n[兴奋]每点兴奋提升1点伤害,回合结束后消失"},
+    {"敏捷", "\n[敏捷]每点敏捷提升5%的护甲"},
+    {"警惕", "\n[警惕]每点警惕提升1点护甲,回合结束后消失"},
+    {"智力", "\n[智力]每点智力提升15%燃烧、中毒、撕裂等及临时属性获得值"},
+    {"启迪", "\n[启迪]每点启迪提升1点属性获取，回合结束后消失"},
+    {"血肉", "\n[血肉]加强朽坏系列的特殊卡牌"},
+    {"编织", ""},  // its line names the current upkeep of a dream
+    {"燃烧", "\n[燃烧]回合结束时造成层数伤害，持续2回合，每次施加时刷新持续时间"},
+    {"诅咒", "\n[诅咒]在该效果消失时造成层数平方值的伤害，初次获得该效果后的3回合消失"},
+    {"迷茫", "\n[迷茫]叠加到一定层数时使目标昏迷，触发昏迷后需叠加的层数上升"},
+    {"中毒", "\n[中毒]每回合造成层数一半的伤害，触发后衰减10%"},
+    {"撕裂", "\n[撕裂]敌人进行攻击时，受到层数伤害"},
+    {"弱点", "\n[弱点]下次受到较高伤害时，伤害增加50%"},
+    {"免疫", "\n[免疫]免疫下次受到的负面效果"},
+    {"消耗", "\n[消耗]使用后移除卡牌"},
+    {"虚无", "\n[虚无]使用后或回合结束后移除卡牌"},
+    {"保留", "\n[保留]回合结束时保留卡牌"},
+    {"属性转化", "\n[转化]将力量与敏捷中的较多属性转化为较少属性"},
+}};
+
+}  // namespace
+
+Card::Card(Node& node_, Control& con, FightCon& fight, const XCardDate& OriCard_, std::string CardAdd_, std::string CardPos_)
+    : OriCard(OriCard_), CardAdd(std::move(CardAdd_)), CardPos(std::move(CardPos_)), Con(con), Fight(fight), node(node_),
+      Name(node_.Find("Name")), Pic(node_.Find("Pic")), home_(node_.Parent()), handRect_(node_.rect) {
+  if (Fight.Effect) {
+    EffectLeft = Fight.Effect->Find("Left");
+    EffectMiddle = Fight.Effect->Find("Middle");
+    EffectRight = Fight.Effect->Find("Right");
+    EffectBack = Fight.Effect->Find("Back");
+  }
+  DateEnter();
+  if (!card.DrawValueCon.empty()) Fight.PValueCon(0, card.DrawValueCon);
+  if (card.CardName == "锁禁") {
+    (CardPos == "Left" ? Fight.EnergyLeft : Fight.EnergyRight) = 0;
+    Fight.Fresh();
+  }
+  Fresh();
+  // The window and the driver hand a drag the pointer's layout position; the card follows it.
+  node.onPress = [this] { Press(); };
+  node.onDrag = [this](Vec2 at) {
+    const Box box = PlaceNode(node);
+    Drag({at.x - box.x, at.y - box.y});
+  };
+  node.onRelease = [this] { Release(); };
+}
+
+void Card::DateEnter() {
+  card = XCardDate{};
+  card.CardName = OriCard.CardName;
+  card.CardPic = OriCard.CardPic;
+  card.CardDes = OriCard.CardDes;
+  card.CardTease = OriCard.CardTease;
+  card.CardType = OriCard.CardType;
+  card.Cost = OriCard.Cost;
+  card.isCost = OriCard.isCost;
+  card.isVanish = OriCard.isVanish;
+  card.isStay = OriCard.isStay;
+  card.DrawValueCon = OriCard.DrawValueCon;
+  card.NoUseValueCon = OriCard.NoUseValueCon;
+  for (const CardEffectDate& ori : OriCard.Date) {
+    CardEffectDate live;
+    live.DrawCard = ori.DrawCard;
+    live.AddHand = ori.AddHand;
+    live.AddOtherStore = ori.AddOtherStore;
+    live.AddStore = ori.AddStore;
+    live.RoundEffect = ori.RoundEffect;
+    live.Condition = ori.Condition;
+    live.WhichAbout = ori.WhichAbout;
+    live.AboutWhat = ori.AboutWhat;
+    live.AboutRate = ori.AboutRate;
+    live.Sum = ori.Sum;
+    live.SpeEffect = ori.SpeEffect;
+    live.DamDate = ori.DamDate;
+    live.ArmDate = ori.ArmDate;
+    live.EValueDate = ori.EValueDate;
+    live.PValueDate = ori.PValueDate;
+    live.PNextRoundValue = ori.PNextRoundValue;
+    card.Date.push_back(std::move(live));
+  }
+  // The relic "夕阳永恒" makes the sun shard a lasting card of fixed cost.
+  const auto& relics = Con.links.res.SaveDate.RelicHave;
+  if (card.CardName == "太阳碎片" &&
+      std::any_of(relics.begin(), relics.end(), [](const RelicDate& relic) { return relic.Name == "夕阳永恒"; })) {
+    card.isCost = true;
+    card.isVanish = false;
+    card.Cost = 2;
+  }
+  if (Fight.Enemy[1].Name == "混沌死躯") card.Cost = Con.links.random.Range(0, 3);
+}
+
+void Card::Fresh() {
+  ShowCardFace(Con.links.res, card, Name, Pic);
+  if (Node* tease = node.Find("EffectDes")) tease->text = card.CardTease;
+  DateFresh();
+  DesChange();
+}
+
+bool Card::Condition(const std::string& condition) {
+  canEffect = condition.empty() || std::any_of(kConditions.begin(), kConditions.end(), [&](const ConditionRule& rule) {
+    if (!rule.needsMore) return condition == rule.keyword && rule.holds(Fight, {});
+    return condition.size() > rule.keyword.size() && condition.starts_with(rule.keyword) &&
+           rule.holds(Fight, condition.substr(rule.keyword.size()));
+  });
+  return canEffect;
+}
+
+// ---- Press, drag and release ----
+
+Node* Card::OwnHand() const {
+  Node* hand = CardPos == "Left" ? Fight.CardListLeft : Fight.CardListRight;
+  return hand ? hand : home_;
+}
+
+void Card::Press() {
+  Fresh();
+  Node* holder = Fight.TimelyDrag;
+  if (holder && node.Parent() != holder) {
+    Fight.Special.PreCardPos = static_cast<int>(node.SiblingIndex());
+    handRect_ = node.rect;
+    Node* hand = node.Parent();
+    // Lifted out of the hand where it is seen now.
+    const Box was = PlaceNode(node), into = PlaceNode(*holder);
+    node.MoveTo(*holder, holder->ChildCount());
+    node.rect.x = was.x - into.x;
+    node.rect.y = was.y - into.y;
+    if (hand) Fight.FitHand(*hand);
+  }
+
+  Node* panel = Fight.CardDes;
+  if (!panel) return;
+  panel->shown = true;
+  Screen& screen = Con.links.screen;
+  screen.Need(*panel, "Text").text = SelfDes;
+  if (Fight.AddCardDes) Fight.AddCardDes->text = AddDes;
+  Node& addImage = screen.Need(*panel, "AddImage");
+  addImage.shown = false;
+  // A card that creates another previews it; a later preview replaces an earlier one.
+  if (!card.Date.empty()) {
+    ShowCreatedCard(card.Date[0].AddStore, addImage);
+    if (card.Date.size() > 1) ShowCreatedCard(card.Date[1].AddStore, addImage);
+    ShowCreatedCard(card.Date[0].AddHand, addImage);
+  }
+  if (Node* glossary = Fight.SpeCardDes) {
+    glossary->text.clear();
+    for (const GlossaryLine& entry : kGlossary) {
+      if (SelfDes.find(entry.keyword) == std::string::npos && AddDes.find(entry.keyword) == std::string::npos) continue;
+      glossary->text += entry.keyword == "编织"
+                            ? "\n[编织]进入噩梦后每回合消耗" + std::to_string(Fight.Special.DreamCost) + "层"
+                            : std::string(entry.line);
+    }
+  }
+}
+
+void Card::ShowCreatedCard(const std::vector<std::string>& names, Node& addImage) {
+  if (names.empty()) return;
+  addImage.shown = true;
+  Con.CardCheck(names.front());
+  Con.links.screen.Need(addImage, "AddCardDes").text = Con.CardCheckBack;
+}
+
+Vec2 Card::FieldPos() const {
+  const Box at = PlaceNode(node);
+  const Box panel = Fight.Panel ? PlaceNode(*Fight.Panel) : Box{};
+  return {at.x - panel.x, at.y - panel.y};
+}
+
+Vec2 Card::DropPoint(const FightCon& fight, int slot) {
+  static constexpr std::array<float, 3> kZoneMiddles = {(kFieldLeft + kZoneBorderLeft) / 2,
+                                                       (kZoneBorderLeft + kZoneBorderRight) / 2,
+                                                       (kZoneBorderRight + kFieldRight) / 2};
+  const Box panel = fight.Panel ? PlaceNode(*fight.Panel) : Box{};
+  return {panel.x + kZoneMiddles[static_cast<size_t>(std::clamp(slot, 0, 2))], panel.y};
+}
+
+void Card::Drag(Vec2 movement) {
+  node.rect.x += movement.x;
+  node.rect.y += movement.y;
+  const Vec2 pos = FieldPos();
+  auto aim = [this](Node* marker, int slot) {
+    HideMarkers();
+    if (marker) marker->shown = true;
+    TarCount = slot;
+  };
+  if (!InField(pos)) {
+    HideMarkers();
+    return;
+  }
+  // On the borders between the zones the last aim stays.
+  if (pos.x < kZoneBorderLeft) aim(EffectLeft, 0);
+  else if (pos.x > kZoneBorderLeft && pos.x < kZoneBorderRight) aim(EffectMiddle, 1);
+  else if (pos.x > kZoneBorderRight) aim(EffectRight, 2);
+  if (std::any_of(card.Date.begin(), card.Date.end(), [](const CardEffectDate& e) { return e.DamDate.isRange; })) {
+    if (EffectBack) EffectBack->shown = true;
+    TarArrange = 0;
+  }
+}
+
+void Card::HideMarkers() {
+  for (Node* marker : {EffectLeft, EffectMiddle, EffectRight, EffectBack})
+    if (marker) marker->shown = false;
+}
+
+void Card::HideDescription() {
+  if (Fight.CardDes) Fight.CardDes->shown = false;
+}
+
+void Card::Release() {
+  HideDescription();
+  HideMarkers();
+  if (InField(FieldPos()) && Fight.canUseCard && !Fight.Enemy[static_cast<size_t>(TarCount)].Name.empty()) {
+    Effect();  // the card may be gone after this
+    return;
+  }
+  BackToHand(static_cast<size_t>(std::max(Fight.Special.PreCardPos, 0)));
+}
+
+void Card::BackToHand(size_t index) {
+  Node* hand = OwnHand();
+  if (!hand || node.Parent() == hand) return;
+  node.MoveTo(*hand, index);
+  node.rect = handRect_;
+  Fight.FitHand(*hand);
+}
 
 }  // namespace dw

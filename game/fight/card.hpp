@@ -6,6 +6,7 @@
 //   card_live_values.cpp  DateFresh: the live copy's numbers from the battle's values
 //   card_description.cpp  DesChange: the card's texts
 #include <string>
+#include <vector>
 
 #include "engine/node.hpp"
 #include "game/content/card_records.hpp"
@@ -18,7 +19,8 @@ class FightCon;
 class Card : public Component {
  public:
   // `OriCard` is the content record (shared, never changed), `CardAdd` the entry's add-on or "",
-  // `CardPos` "Left" or "Right".
+  // `CardPos` "Left" or "Right". The set-up runs here, once all three are known: the live copy, the
+  // on-draw command, the face, and the node's pointer handlers.
   Card(Node& node, Control& con, FightCon& fight, const XCardDate& OriCard, std::string CardAdd, std::string CardPos);
 
   const XCardDate& OriCard;
@@ -34,8 +36,14 @@ class Card : public Component {
   std::string SelfDes, AddDes;
   int TarCount = 0;
   int TarArrange = 0;
+  // The effect layer's target markers "Left", "Middle", "Right" and its range marker "Back".
+  Node* EffectLeft = nullptr;
+  Node* EffectMiddle = nullptr;
+  Node* EffectRight = nullptr;
+  Node* EffectBack = nullptr;
 
-  // Set-up: the live copy, the on-draw command, the face.
+  // Builds the live copy from the record. The set-up (the constructor) calls it; a later call
+  // throws away the refreshed numbers until the next Fresh.
   void DateEnter();
   void Fresh();
   // The live copy's numbers from the battle's values.
@@ -49,6 +57,27 @@ class Card : public Component {
   void Press();
   void Drag(Vec2 movement);  // layout units
   void Release();
+  // A layout point over enemy slot `slot` (0 to 2) where releasing a dragged card plays it.
+  static Vec2 DropPoint(const FightCon& fight, int slot);
+
+ private:
+  Node* home_ = nullptr;  // the container the card was made in
+  Rect handRect_;         // where the card sat in its hand before a press lifted it out
+  Node* OwnHand() const;
+  void BackToHand(size_t index);
+  // The card's position on the battle screen, which the drop zones are measured in.
+  Vec2 FieldPos() const;
+  void HideMarkers();
+  void HideDescription();
+  void ShowCreatedCard(const std::vector<std::string>& names, Node& addImage);
+  // One effect record's parts, once its condition held.
+  void RecordParts(size_t index);
+  void RunSpeEffect(const std::string& effect);
+  void FireUseTriggers();
+  void ShowUse();
+  std::string Entry() const;  // the pile entry: the name, or the name "/" the add-on
+  void Discard();             // onto the own discard pile
+  void RemoveSelf();          // the last thing a card does: its object (and this) goes
 };
 
 }  // namespace dw

@@ -5,9 +5,11 @@
 //   fight_setup.cpp      FightLoad, ValueEqu, Fresh, CharFresh, ShowRelic
 //   fight_placement.cpp  Summon
 //   fight_piles.cpp      draws, hands, draw piles, the presentation objects
-//   fight_damage.cpp     hits, armour, healing, energy, poison, deaths
+//   fight_damage.cpp     hits, armour, healing, energy, poison
+//   fight_deaths.cpp     enemy deaths: the rules by name, death effects, the victory that follows
 //   fight_commands.cpp   the battle's value commands
-//   fight_effects.cpp    triggered reactions, special effects, dreams
+//   fight_effects.cpp    triggered reactions (tables in fight_reactions_*.cpp), special effects
+//                        (fight_special_effects.cpp), dreams (fight_dreams.cpp)
 //   fight_turns.cpp      the turn cycle, enemies, allies and the battle's end (Victory, Lose)
 #include <array>
 #include <string>
@@ -62,7 +64,7 @@ class FightCon {
 
   // ---- Flags and names ----
   bool isBoss = false;
-  bool canUseCard = false;
+  bool canUseCard = true;  // no enemies' phase runs before the first battle
   std::string BossName;
 
   // ---- Slots ----
@@ -106,6 +108,12 @@ class FightCon {
   Node* PropTran = nullptr;
   Node* PlayEffectPos = nullptr;
   Node* Panel = nullptr;  // the battle screen, "FightPanel"
+  Node* LifeBar = nullptr;      // "Slider": the lost share of life in percent
+  Node* PlayerArm = nullptr;    // the armour display; its "Text" shows Arm
+  Node* PlayerValue = nullptr;  // holds the prop button "CheckProp"
+  Node* TeachPanel = nullptr;   // the tutorial; "One"/"Jump" skips it
+  Node* TimelyDrag = nullptr;   // where a dragged card sits, outside its hand
+  Node* Timely = nullptr;       // the holder of floating texts over everything
 
   // ---- Setup and refresh (fight_setup.cpp) ----
   // "1" leaves a slot empty.
@@ -114,9 +122,13 @@ class FightCon {
   void Fresh();
   void CharFresh();
   void ShowRelic();
+  // The pair's portraits beside the player's values, after the characters' names.
+  void ShowPortraits();
 
   // ---- Placement (fight_placement.cpp) ----
   void Summon(int Count, const std::string& Name);
+  // The intent icons of the figure in `Count` for its current attack.
+  void ShowAtkIcons(int Count);
 
   // ---- Piles, hands and presentation (fight_piles.cpp) ----
   void DrawLeft(int Count);
@@ -125,14 +137,29 @@ class FightCon {
   void AddHandRight(const std::string& Name);
   void PutCardHand(const std::string& Name, const std::string& Pos);   // "Left", "Right" or "Rand"
   void PutCardStore(const std::string& Name, const std::string& Pos);  // "Left", "Right" or "Rand"
+  // Presentation at a place of the screen (`Pos` as Place reads it).
   void CreatObj(const std::string& Obj, const std::string& Pos);
   void CreatEffect(const std::string& Effect, const std::string& Pos);
   void AnimEffect(const std::string& Which);  // "Blood", "Arm" or "Energy"
   void ThrowObj(const std::string& Obj, const std::string& Pos, const std::string& Effect);
   // The hand cards of a side, in display order.
   std::vector<Card*> Hand(const std::string& side);
+  // Names of the effect-object templates CreatObj and ThrowObj may make.
+  std::vector<std::string> ThrowEffect;
+  // A place of the battle screen: "Enemy0".."Enemy2", "Ally0", "Ally1", "Player", or a path under
+  // the battle screen ("Effect/Middle"); nullptr when there is none.
+  Node* Place(const std::string& Pos) const;
+  // Cards spread over the width of their hand, overlapping when many.
+  void FitHand(Node& hand) const;
 
-  // ---- Damage, armour and states (fight_damage.cpp) ----
+ private:
+  // A new hand card at the end of a side's hand, made from "CardPre"; nullptr without its record.
+  Card* CreatCard(const std::string& Name, const std::string& CardAdd, const std::string& side);
+  void Draw(const std::string& side, int Count);
+
+ public:
+
+  // ---- Damage, armour and states (fight_damage.cpp, fight_deaths.cpp) ----
   void PTakeDam(int Dam);
   void PBloodAdd(int Add);
   void PArmAdd(int Add);
@@ -144,6 +171,19 @@ class FightCon {
   void TriggerState(int Count, const std::string& State);
   void Dead(int Count);
   void CheckEnemyState();
+  // An ally's share of a player hit: its life falls and its figure shows the loss.
+  void AllyTakeDam(int Count, int Dam);
+  // The enemy speech bubble shows a line.
+  void EnemySpeak(const std::string& Line);
+
+ private:
+  // The deaths by the dying enemy's name (fight_deaths.cpp).
+  void DeathByName(int Count);
+  // Set while the "剑常侍"/"术常侍" hand-over kills the enemy beside, so that death cannot hand
+  // over again (two such guards side by side would otherwise hand over without end).
+  bool inGuardHandOver = false;
+
+ public:
 
   // ---- Value commands (fight_commands.cpp) ----
   void PValueCon(int isPure, const std::string& Value);
@@ -153,6 +193,11 @@ class FightCon {
   void EffectDo(const std::string& Condition, const std::string& Des = "");
   void SpeEffect(const std::string& Effect, const std::string& Who = "");
   void EnterDream(const std::string& Which);
+  // The dream's upkeep at the end of a player turn: the active dream consumes its woven layers and
+  // grows dearer, and ends when none are left (the turn cycle calls it).
+  void DreamUpkeep();
+  // Queues a floating text at the player (the reactions' labels; the presentation pump shows it).
+  void AddPEffect(const std::string& Des);
 
   // ---- The turn cycle, enemies, allies and the battle's end (fight_turns.cpp) ----
   // Queues a presentation record for the enemy in `Count`.

@@ -1,26 +1,303 @@
-#include "game/fight/fight_con.hpp"
+// The start of a battle and the two refreshes that bring the screen in line with its state.
+#include <algorithm>
+#include <array>
+#include <iostream>
 
-#include "engine/node.hpp"
+#include "engine/layouts.hpp"
+#include "game/audio/audio_con.hpp"
+#include "game/content/all_res.hpp"
+#include "game/fight/card.hpp"
+#include "game/fight/fight_con.hpp"
+#include "game/picks/relic_pre.hpp"
+#include "game/picks/view_object.hpp"
+#include "game/run/control.hpp"
 
 namespace dw {
 
-void FightCon::FightLoad(const std::string& EnemyLeft, const std::string& Boss, const std::string& EnemyRight) {
-  const std::array<const std::string*, 3> names = {&EnemyLeft, &Boss, &EnemyRight};
-  for (size_t slot = 0; slot < Enemy.size(); ++slot) {
-    Enemy[slot] = XEnemyDate{};
-    if (*names[slot] != "1") Enemy[slot].Name = *names[slot];
-    Node& figure = *Enemys[slot];
-    figure.shown = !Enemy[slot].Name.empty();
-    if (Node* name = figure.Find("Name")) name->text = Enemy[slot].Name;
-  }
-  if (Boss != "1") BossName = Boss;
-  canUseCard = true;
-  Panel->shown = true;
+namespace {
+
+// Story battles that fight with decks of their own, by the middle enemy's name.
+struct StoryDecks {
+  std::vector<const char*> bosses;
+  std::vector<std::string> left;
+  const char* leftName;
+  std::vector<std::string> right;
+  const char* rightName;
+};
+
+const std::vector<StoryDecks>& StoryBattles() {
+  static const std::vector<StoryDecks> battles = {
+      {{"模糊的回忆", "记忆碎片"},
+       {"拒绝疏导", "扔掉药物", "笔记暗示", "全力回忆", "自言自语", "扔掉药物", "全力回忆"},
+       "挣扎",
+       {"梦中的呼唤", "梦中的呼唤", "梦中的她们", "梦中的女孩", "梦中的身影"},
+       "呼唤"},
+      {{"留恋的一切"}, {"抹除留恋", "抹除留恋", "抹除留恋", "抹除留恋"}, "恶意",
+       {"抹除留恋", "抹除留恋", "抹除留恋", "抹除留恋"}, "恶意"}};
+  return battles;
 }
 
-void FightCon::ValueEqu() {}
-void FightCon::Fresh() {}
-void FightCon::CharFresh() {}
-void FightCon::ShowRelic() {}
+// The player's state badges, each shown with its counter while it is 1 or more.
+constexpr std::array<std::pair<const char*, int FightCon::*>, 10> kPlayerBadges = {{
+    {"Burn", &FightCon::PBurn},
+    {"Blood", &FightCon::PBlood},
+    {"Pois", &FightCon::PPois},
+    {"Confuse", &FightCon::PConfuse},
+    {"Disabled", &FightCon::PDisabled},
+    {"Fragile", &FightCon::PFragile},
+    {"Dream", &FightCon::PDream},
+    {"Immune", &FightCon::PImmune},
+    {"Empathy", &FightCon::PEmpathy},
+    {"Meat", &FightCon::PMeat},
+}};
+
+// An enemy's state badges: the value, and the second number some of them show (or none).
+struct EnemyBadge {
+  const char* name;
+  int XEnemyDate::*value;
+  int XEnemyDate::*second;
+};
+constexpr std::array<EnemyBadge, 7> kEnemyBadges = {{
+    {"Pois", &XEnemyDate::Pois, nullptr},
+    {"Confuse", &XEnemyDate::Confuse, &XEnemyDate::AntiConfuse},
+    {"Tear", &XEnemyDate::Tear, nullptr},
+    {"Curse", &XEnemyDate::Curse, &XEnemyDate::CureseRemain},
+    {"Burn", &XEnemyDate::Burn, &XEnemyDate::BurnRemain},
+    {"AntiAtk", &XEnemyDate::AntiAtk, nullptr},
+    {"Weak", &XEnemyDate::Weak, nullptr},
+}};
+
+void SetText(Node* node, const std::string& text) {
+  if (node) node->text = text;
+}
+
+// The text of the first child of `node`'s child number `index`.
+void SetNestedText(Node* node, size_t index, const std::string& text) {
+  Node* holder = node ? node->Child(index) : nullptr;
+  SetText(holder ? holder->Child(0) : nullptr, text);
+}
+
+std::string Pair(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
+
+}  // namespace
+
+void FightCon::FightLoad(const std::string& EnemyLeft, const std::string& Boss, const std::string& EnemyRight) {
+  AllRes& res = Con.links.res;
+  isBoss = false;
+  for (Node* ally : Allys)
+    if (ally) ally->shown = false;
+  for (size_t slot = 0; slot < Enemy.size(); ++slot) {
+    Enemy[slot].Name.clear();
+    if (Enemys[slot]) Enemys[slot]->RemoveChildren();
+  }
+  for (size_t slot = 0; slot < Ally.size(); ++slot) {
+    Ally[slot] = AllyDate{};
+    Node* figure = Allys[slot];
+    if (!figure) continue;
+    SetText(figure->Find("Name"), "");
+    if (Node* pic = figure->Find("Pic")) {
+      pic->pictureList = "EnemyPics";
+      pic->picture = res.EnemyPics.Find("Nothing");
+    }
+    for (const char* part : {"Blood", "Atk"}) {
+      Node* hidden = figure->Find(part);
+      if (!hidden) continue;
+      SetText(hidden->Child(0), "");
+      hidden->shown = false;
+    }
+  }
+  if (Effect) {
+    Node* markers = Effect->Find("SpeEffect");
+    for (const char* marker : {"LeftDream", "RightDream", "SunHeart"})
+      if (Node* hidden = markers ? markers->Find(marker) : nullptr) hidden->shown = false;
+    if (Node* tip = markers ? markers->Find("CheckTip") : nullptr) tip->SetTrigger("isShow");
+  }
+  for (Node* hand : {CardListLeft, CardListRight})
+    if (hand) hand->RemoveChildren();
+  DrawCardLeft.clear();
+  DeadCardLeft.clear();
+  DrawCardRight.clear();
+  DeadCardRight.clear();
+  Excite = Vigil = Idea = 0;
+  NextRoundEffect.clear();
+  RoundEffect.clear();
+  Special.MadCount = 0;
+  Special.LastCardName.clear();
+  Special.TurnUseCard = 0;
+  Special.PlayerRound = 1;
+  Special.DreamCost = 6;
+  Special.inKillDream = Special.inCurseDream = false;
+  Special.EnemyState.clear();
+  Special.NoCost = 0;
+  Arm = 0;
+  for (const auto& badge : kPlayerBadges) this->*badge.second = 0;
+  if (res.GlobalDate.Mode() == "训练" && PlayerValue)
+    if (Node* prop = PlayerValue->Find("CheckProp")) prop->interactable = false;  // no props in training
+  for (XEnemyDate& enemy : Enemy) enemy = XEnemyDate{};
+  // Left, middle, right: a middle enemy's own rules may fill or clear the sides.
+  if (EnemyLeft != "1") Summon(0, EnemyLeft);
+  if (Boss != "1") {
+    Summon(1, Boss);
+    BossName = Boss;
+  }
+  if (EnemyRight != "1") Summon(2, EnemyRight);
+  canUseCard = true;
+  if (EnemyActing) EnemyActing->shown = false;
+  ValueEqu();
+  DrawLeft(3);
+  DrawRight(3);
+  EffectDo("回合开始");
+  Fresh();
+  Con.links.music.PlayBgm("Fight", isBoss ? "Boss" : "");
+}
+
+void FightCon::ValueEqu() {
+  AllRes& res = Con.links.res;
+  const PlayerDate& player = res.SaveDate.playerDate;
+  MaxBlood = player.MaxBlood;
+  Blood = player.Blood;
+  Str = player.Str;
+  Agi = player.Agi;
+  Int = player.Int;
+  EnergyLeft = EnergyLeftMax = player.EnergyLeft;
+  EnergyRight = EnergyRightMax = player.EnergyRight;
+  const auto& decks = res.SaveDate.Cards;
+  SetText(LeftName, decks.size() > 0 ? decks[0].Name : "");
+  SetText(RightName, decks.size() > 1 ? decks[1].Name : "");
+  if (decks.size() > 0) DrawCardLeft.insert(DrawCardLeft.end(), decks[0].AllCard.begin(), decks[0].AllCard.end());
+  if (decks.size() > 1) DrawCardRight.insert(DrawCardRight.end(), decks[1].AllCard.begin(), decks[1].AllCard.end());
+
+  const std::string& middle = Enemy[1].Name;
+  if (middle == "扭曲之物" && TeachPanel) {
+    TeachPanel->shown = true;
+    if (Node* jump = TeachPanel->FindPath("One/Jump")) jump->interactable = res.GlobalDate.FatePoint > 0;
+  }
+  for (const StoryDecks& story : StoryBattles()) {
+    if (std::find(story.bosses.begin(), story.bosses.end(), middle) == story.bosses.end()) continue;
+    DrawCardRight = story.right;
+    DeadCardRight.clear();
+    SetText(RightName, story.rightName);
+    DrawCardLeft = story.left;
+    DeadCardLeft.clear();
+    SetText(LeftName, story.leftName);
+  }
+  ShowPortraits();
+  EffectDo("战斗开始");
+  EnemyPowDo("战斗开始", 1);
+}
+
+void FightCon::ShowPortraits() {
+  const AllRes& res = Con.links.res;
+  Node* figure = PlayerPos ? PlayerPos->Child(0) : nullptr;
+  for (auto [pic, name] : {std::pair{"LeftPic", LeftName}, std::pair{"RightPic", RightName}}) {
+    Node* portrait = figure ? figure->Find(pic) : nullptr;
+    if (!portrait || !name) continue;
+    // A picture not shipped yet shows the window's placeholder of its name.
+    const std::string found = res.CharPics.Find(name->text);
+    portrait->pictureList = "CharPics";
+    portrait->picture = found.empty() ? name->text : found;
+  }
+}
+
+void FightCon::Fresh() {
+  for (const char* side : {"Left", "Right"})
+    for (Card* card : Hand(side)) card->Fresh();
+  for (Node* hand : {CardListLeft, CardListRight})
+    if (hand) FitHand(*hand);
+  SetText(BloodText, Pair(Blood, MaxBlood));
+  if (LifeBar) {
+    // The bar shows the share of life lost, in percent.
+    const int kept = MaxBlood > 0 ? static_cast<int>(static_cast<float>(Blood) * 100 / static_cast<float>(MaxBlood)) : 0;
+    LifeBar->minValue = 0;
+    LifeBar->maxValue = 100;
+    LifeBar->value = static_cast<float>(100 - kept);
+  }
+  SetText(PlayerArm ? PlayerArm->Find("Text") : nullptr, std::to_string(Arm));
+  SetText(EnergyLeftText, Pair(EnergyLeft, EnergyLeftMax));
+  SetText(EnergyRightText, Pair(EnergyRight, EnergyRightMax));
+  SetText(StrText, Pair(Str, Excite));
+  SetText(AgiText, Pair(Agi, Vigil));
+  for (const auto& [name, counter] : kPlayerBadges) {
+    Node* badge = BuffPanel ? BuffPanel->Find(name) : nullptr;
+    if (!badge) continue;
+    badge->shown = this->*counter >= 1;
+    SetNestedText(badge, 0, std::to_string(this->*counter));
+  }
+  if (Node* dream = BuffPanel ? BuffPanel->Find("Dream") : nullptr) SetNestedText(dream, 1, std::to_string(Special.DreamCost));
+  for (size_t slot = 0; slot < Ally.size(); ++slot) {
+    if (!Allys[slot]) continue;
+    Node* figure = Allys[slot];
+    if (Node* blood = figure->Find("Blood")) SetText(blood->Child(0), std::to_string(Ally[slot].Blood));
+    if (Node* atk = figure->Find("Atk")) SetText(atk->Child(0), std::to_string(Ally[slot].Dam));
+  }
+  if (PConfuse > 0) {
+    // Confusion hides the numbers, not the changes.
+    SetText(BloodText, "????");
+    SetText(EnergyLeftText, "???");
+    SetText(EnergyRightText, "???");
+  }
+}
+
+void FightCon::CharFresh() {
+  for (size_t slot = 0; slot < Enemy.size(); ++slot) {
+    XEnemyDate& enemy = Enemy[slot];
+    Node* figure = Enemys[slot] ? Enemys[slot]->Find("EnemyPre") : nullptr;
+    if (!figure || enemy.Name.empty()) continue;
+    SetText(figure->Find("Name"), enemy.Name);
+    SetText(figure->Find("Blood"), std::to_string(enemy.Blood));
+    if (Node* bar = figure->Find("BloodBar")) {
+      bar->minValue = 0;
+      bar->maxValue = static_cast<float>(std::max(enemy.MaxBlood, 1));
+      bar->value = static_cast<float>(std::max(enemy.Blood, 0));
+    }
+    if (Node* arm = figure->Find("Arm")) {
+      arm->text = std::to_string(enemy.Arm);
+      arm->shown = enemy.Arm > 0;
+    }
+    // The intent follows the enemy's current strength and endurance.
+    std::string act = enemy.NowAtk.AtkName;
+    const auto entry = std::find_if(enemy.Atks.begin(), enemy.Atks.end(),
+                                    [&](const EnemyAtkDate& atk) { return atk.AtkName == enemy.NowAtk.AtkName; });
+    if (entry != enemy.Atks.end()) {
+      if (entry->Damage > 0) {
+        enemy.NowAtk.Damage = std::max(entry->Damage + enemy.Str + enemy.Excite, 1);
+        act += "[" + std::to_string(enemy.NowAtk.Damage) + "*" + std::to_string(enemy.NowAtk.DamCount) + "]";
+      }
+      if (entry->ArmAdd > 0) {
+        enemy.NowAtk.ArmAdd = entry->ArmAdd + enemy.Agi + enemy.Vigil;
+        act += "[" + std::to_string(enemy.NowAtk.ArmAdd) + "]";
+      }
+    }
+    SetText(figure->Find("Act"), enemy.Dizz ? "??????" : act);
+    Node* badges = figure->Find("BuffPanel");
+    for (const EnemyBadge& state : kEnemyBadges) {
+      Node* badge = badges ? badges->Find(state.name) : nullptr;
+      if (!badge) continue;
+      const int value = enemy.*state.value;
+      badge->shown = value >= 1;
+      SetText(badge->FindPath("Count/Text"), std::to_string(value));
+      if (state.second) SetText(badge->FindPath("SpecCount/Text"), std::to_string(enemy.*state.second));
+    }
+  }
+}
+
+void FightCon::ShowRelic() {
+  if (!RelicList) return;
+  if (Node* panel = RelicList->Parent()) panel->shown = true;
+  RelicList->RemoveChildren();
+  const AllRes& res = Con.links.res;
+  for (const RelicDate& owned : res.SaveDate.RelicHave) {
+    const RelicDate* relic = res.FindRelic(owned.Name);
+    if (!relic) {
+      std::cerr << "dreamward: no relic named \"" << owned.Name << "\"\n";
+      continue;
+    }
+    Node* view = Con.links.layouts.Instantiate("RelicPre", *RelicList);
+    if (!view) return;
+    auto& shown = AttachTo<RelicPre>(*view, *relic, res);
+    shown.LoadDate(Con);
+    shown.ShowOnly();
+  }
+}
 
 }  // namespace dw

@@ -2,6 +2,7 @@
 
 #include "engine/node.hpp"
 #include "game/content/all_res.hpp"
+#include "game/fight/card_description.hpp"
 
 namespace dw {
 
@@ -15,8 +16,7 @@ void ShowCardFace(const AllRes& res, const XCardDate& card, Node* name, Node* pi
 }
 
 std::string CardRecordDes(const AllRes& res, const std::string& cardName) {
-  const XCardDate* card = res.FindCard(cardName);
-  return card ? card->CardDes : std::string();
+  return CardCheckDes(res.CardDate.AllCardDate, cardName);
 }
 
 }  // namespace dw

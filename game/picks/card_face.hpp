@@ -11,8 +11,8 @@ struct XCardDate;
 // Any of the elements may be missing from a view; those are left alone.
 void ShowCardFace(const AllRes& res, const XCardDate& card, Node* name, Node* pic, Node* cost = nullptr);
 
-// The text a pressed card view shows: the card record's own description. It stands in for the
-// battle's description composer, which is the one place to swap in once it exists.
+// The text a pressed card view shows: the composed description of the card (or deck entry) in the
+// content's card list, as the main controller's CardCheck composes it.
 std::string CardRecordDes(const AllRes& res, const std::string& cardName);
 
 }  // namespace dw

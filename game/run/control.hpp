@@ -220,6 +220,8 @@ class Control {
 
  public:
   std::string CardCheckBack;  // the last text of the card description composer
+  // Composes the description of a card (or deck entry) of the content's card list into CardCheckBack.
+  void CardCheck(const std::string& Name);
 
   ControlLinks links;
 

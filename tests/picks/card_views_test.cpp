@@ -54,7 +54,7 @@ TEST_F(CardViewsTest, ABrowserCardShowsItsTextWhilePressed) {
   Press(view);
   Node& panel = *Holder().Find("CardDesPanel");
   EXPECT_TRUE(panel.shown);
-  EXPECT_EQ(panel.FindPath("Des/Text")->text, "烈阳的说明");
+  EXPECT_NE(panel.FindPath("Des/Text")->text.find("烈阳的说明"), std::string::npos) << "the composed text";
   Release(view);
   EXPECT_FALSE(panel.shown);
 }
@@ -73,7 +73,7 @@ TEST_F(CardViewsTest, ACorridorCardShowsItsLoreOnlyWhenItHasOne) {
   EXPECT_NE(addDes.Find("Text")->text.find("\n"), std::string::npos);  // a passage of several lines
   Click(plain);
   EXPECT_FALSE(addDes.shown);
-  EXPECT_EQ(Holder().FindPath("CardDesPanel/Des")->text, "青鳞的说明");
+  EXPECT_NE(Holder().FindPath("CardDesPanel/Des")->text.find("青鳞的说明"), std::string::npos);
 }
 
 TEST_F(CardViewsTest, EachOfTheFiveLoreCardsHasItsOwnPassage) {

@@ -49,7 +49,7 @@ TEST_F(CardRewardTest, PressingAnOfferShowsItsTextUntilReleased) {
   std::string error;
   ASSERT_TRUE(Screen().Press(offer, error)) << error;
   EXPECT_TRUE(des.shown);
-  EXPECT_EQ(des.Child(0)->text, "青鳞的说明");
+  EXPECT_NE(des.Child(0)->text.find("青鳞的说明"), std::string::npos) << "the composed text";
   ASSERT_TRUE(Screen().Release(offer, error)) << error;
   EXPECT_FALSE(des.shown);
 }

@@ -39,6 +39,7 @@ class RewardFixture : public GameFixture {
     card.CardName = name;
     card.CardType = type;
     card.CardDes = name + "的说明";
+    card.Date = {CardEffectDate{}};  // one effect record, so the composed text carries the description
     card.Cost = 1;
     card.Rarity = 30;
     return card;
