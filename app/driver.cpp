@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/fight_state.hpp"
 #include "engine/record.hpp"
 #include "game/fight/card.hpp"
 #include "game/screens/game.hpp"
@@ -195,7 +196,7 @@ class Driver {
   std::string StateText() {
     DateScreen& screen = Screen();
     return "{\"ok\":true,\"SaveDate\":" + RecordToJson(screen.Res.SaveDate) +
-           ",\"GlobalDate\":" + RecordToJson(screen.Res.GlobalDate) + ",\"Fight\":null}";
+           ",\"GlobalDate\":" + RecordToJson(screen.Res.GlobalDate) + ",\"Fight\":" + FightStateJson(screen) + "}";
   }
   void State(const Words&, Reply& reply) { reply = Reply::parse(StateText()); }
 
