@@ -53,9 +53,9 @@ int RunGameWindow(dw::Game& game, const dw::CommandLine& line, std::function<boo
 }
 
 int main(int argc, char** argv) {
-  // Threads only read the content at start: one heap for all keeps what they read from lying in
-  // heaps of their own for the rest of the game.
-  mallopt(M_ARENA_MAX, 1);
+  // Two threads read the content and the layouts at start: two heaps keep what they read from
+  // lying in a heap per thread for the rest of the game (one alone makes them queue for it).
+  mallopt(M_ARENA_MAX, 2);
   std::string error;
   auto line = dw::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!line) return Fail(error + "\n" + dw::UsageText(), 2);

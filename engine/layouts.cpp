@@ -1,7 +1,6 @@
 #include "engine/layouts.hpp"
 
 #include <functional>
-#include <future>
 
 #include "engine/data_files.hpp"
 #include "engine/json.hpp"
@@ -210,25 +209,9 @@ std::unique_ptr<Node> Layouts::ParseNode(const std::string& text, const std::str
 
 bool Layouts::Load(const DataFiles& files, const std::vector<std::string>& screens, std::vector<std::string>& problems) {
   const size_t before = problems.size();
-  // The template files are read side by side (the start waits for the longest), then taken in
-  // file order, so a later file's template of the same name wins as before.
-  struct TemplateFile {
-    std::map<std::string, std::unique_ptr<Node>> templates;
-    std::vector<std::string> problems;
-  };
-  std::vector<std::future<TemplateFile>> reads;
   for (const auto& name : files.List("layouts/templates", ".json")) {
-    reads.push_back(std::async(std::launch::async, [&files, name] {
-      TemplateFile read;
-      const std::string path = "layouts/templates/" + name + ".json";
-      if (auto text = files.Read(path)) ParseTree(*text, "data/" + path, read.problems, nullptr, &read.templates);
-      return read;
-    }));
-  }
-  for (auto& done : reads) {
-    TemplateFile read = done.get();
-    problems.insert(problems.end(), read.problems.begin(), read.problems.end());
-    for (auto& [name, node] : read.templates) templates_[name] = std::move(node);
+    const std::string path = "layouts/templates/" + name + ".json";
+    if (auto text = files.Read(path)) ParseTree(*text, "data/" + path, problems, nullptr, &templates_);
   }
   for (const auto& screen : screens) {
     const std::string path = "layouts/" + screen + ".json";

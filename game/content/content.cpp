@@ -1,7 +1,5 @@
 #include "game/content/content.hpp"
 
-#include <future>
-
 #include "engine/data_files.hpp"
 #include "engine/record.hpp"
 
@@ -44,32 +42,18 @@ void ReadContentFile(const DataFiles& files, const std::string& name, T& into, s
 
 bool LoadContent(const DataFiles& files, Content& content, std::vector<std::string>& problems) {
   const size_t before = problems.size();
-  // The files are read side by side, each into its own list: the start of the game waits for the
-  // longest, not for all of them one after another. Their problems are reported in file order.
-  std::vector<std::future<std::vector<std::string>>> reads;
-  auto read = [&](const char* name, auto& into) {
-    reads.push_back(std::async(std::launch::async, [&files, name, &into] {
-      std::vector<std::string> found;
-      ReadContentFile(files, name, into, found);
-      return found;
-    }));
-  };
-  read("cards.json", content.Cards);
-  read("relics.json", content.Relics);
-  read("enemies.json", content.Enemies);
-  read("training_enemies.json", content.TrainingEnemies);
-  read("allies.json", content.Allies);
-  read("gifts.json", content.Gifts);
-  read("towers.json", content.Towers);
-  read("dialogues.json", content.Dialogues);
-  read("props.json", content.Props);
-  read("new_run.json", content.NewRun);
-  read("battle.json", content.Battle);
-  read("audio.json", content.Audio);
-  for (auto& done : reads) {
-    auto found = done.get();
-    problems.insert(problems.end(), found.begin(), found.end());
-  }
+  ReadContentFile(files, "cards.json", content.Cards, problems);
+  ReadContentFile(files, "relics.json", content.Relics, problems);
+  ReadContentFile(files, "enemies.json", content.Enemies, problems);
+  ReadContentFile(files, "training_enemies.json", content.TrainingEnemies, problems);
+  ReadContentFile(files, "allies.json", content.Allies, problems);
+  ReadContentFile(files, "gifts.json", content.Gifts, problems);
+  ReadContentFile(files, "towers.json", content.Towers, problems);
+  ReadContentFile(files, "dialogues.json", content.Dialogues, problems);
+  ReadContentFile(files, "props.json", content.Props, problems);
+  ReadContentFile(files, "new_run.json", content.NewRun, problems);
+  ReadContentFile(files, "battle.json", content.Battle, problems);
+  ReadContentFile(files, "audio.json", content.Audio, problems);
   EnsureAllPool(content.Cards, &CardType::AllCard);
   EnsureAllPool(content.Relics, &RelicType::AllRelic);
   for (const auto& list : PictureListNames()) content.Pictures[list] = files.List("pictures/" + list, ".png");
