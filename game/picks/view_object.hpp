@@ -15,10 +15,10 @@ template <class T, class... Args> T& AttachTo(Node& view, Args&&... args) {
   return object;
 }
 
-// The node `levels` parents above `view`; nullptr when the tree is not that deep.
+// The node `levels` (1 or more) parents above `view`; nullptr when the tree is not that deep.
 inline Node* Ancestor(const Node& view, int levels) {
-  Node* above = const_cast<Node*>(&view);
-  for (int level = 0; level < levels && above; ++level) above = above->Parent();
+  Node* above = view.Parent();
+  for (int level = 1; level < levels && above; ++level) above = above->Parent();
   return above;
 }
 
