@@ -10,7 +10,10 @@
 //   fight_commands.cpp   the battle's value commands
 //   fight_effects.cpp    triggered reactions (tables in fight_reactions_*.cpp), special effects
 //                        (fight_special_effects.cpp), dreams (fight_dreams.cpp)
-//   fight_turns.cpp      the turn cycle, enemies, allies and the battle's end (Victory, Lose)
+//   fight_turns.cpp      the turn cycle, delayed commands, the presentation queues and pump
+//   fight_enemies.cpp    the enemies' actions, powers and descriptions
+//   fight_allies.cpp, fight_weather.cpp, fight_props.cpp   allies, weather, props in battle
+//   fight_end.cpp, fight_chatter.cpp   victory, defeat and the battle's settlement; chatter
 #include <array>
 #include <string>
 #include <vector>
@@ -199,14 +202,20 @@ class FightCon {
   // Queues a floating text at the player (the reactions' labels; the presentation pump shows it).
   void AddPEffect(const std::string& Des);
 
-  // ---- The turn cycle, enemies, allies and the battle's end (fight_turns.cpp) ----
+  // ---- The turn cycle, its delayed commands and the presentation queues (fight_turns.cpp) ----
   // Queues a presentation record for the enemy in `Count`.
   void AddEffect(int Count, const std::string& Text, const EffectDate* effectDate);
   void TriggerTimeEffect();
+
+  // ---- The enemies' actions, powers and descriptions (fight_enemies.cpp) ----
   void EnemyPowDo(const std::string& Condition, int Count);
   void CharCheck(Node& figure);
+
+  // ---- Allies, weather and props (fight_allies.cpp, fight_weather.cpp, fight_props.cpp) ----
   void SummonAlly(const std::string& Name);
   void AllyAtk();
+
+  // ---- The battle's end and the chatter (fight_end.cpp, fight_chatter.cpp) ----
   // The main enemy is beaten: the gold of a victory, the reward, the count of battles won.
   void Victory();
   // The player falls: the killer is recorded and the game screen reloads from the last run file.

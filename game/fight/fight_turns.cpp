@@ -1,37 +1,8 @@
-// The turn cycle, the enemies' actions, the allies and the battle's end come with their own work;
-// until then the battle screen lets the player decide a battle's outcome, and these do nothing.
-#include "game/content/all_res.hpp"
 #include "game/fight/fight_con.hpp"
-#include "game/run/control.hpp"
-#include "game/screens/services.hpp"
-#include "game/state/save_and_load.hpp"
-#include "game/tower/tower_con.hpp"
-#include "engine/node.hpp"
 
 namespace dw {
 
 void FightCon::AddEffect(int, const std::string&, const EffectDate*) {}
 void FightCon::TriggerTimeEffect() {}
-void FightCon::EnemyPowDo(const std::string&, int) {}
-void FightCon::CharCheck(Node&) {}
-void FightCon::SummonAlly(const std::string&) {}
-void FightCon::AllyAtk() {}
-
-void FightCon::Victory() {
-  Panel->shown = false;
-  SaveDate& run = Con.links.res.SaveDate;
-  Con.GoldAdd(run.playerDate.Rob);
-  ++run.FightCount;
-  Con.GetFightReward();
-  Con.Tower->DateFresh();
-}
-
-void FightCon::Lose() {
-  GlobalDate& global = Con.links.res.GlobalDate;
-  global.WhoKill = BossName;
-  global.isDeadRe = true;
-  Con.links.persist.SaveGlob();
-  Con.links.services.requestSwitch(ScreenId::Game);
-}
 
 }  // namespace dw
