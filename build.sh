@@ -35,7 +35,8 @@ build() {  # build DIR COMPILER [CMAKE OPTIONS...]
 case "${1:-}" in
   play)
     install_missing
-    build build g++ -DCMAKE_BUILD_TYPE=Release -DDREAMWARD_TESTS=OFF -DDREAMWARD_BENCH=OFF
+    # A player's build does not stop at a warning a newer compiler may bring.
+    build build g++ -DCMAKE_BUILD_TYPE=Release -DDREAMWARD_WERROR=OFF -DDREAMWARD_TESTS=OFF -DDREAMWARD_BENCH=OFF
     shift
     exec ./build/dreamward "$@"
     ;;

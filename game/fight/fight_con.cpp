@@ -74,6 +74,8 @@ void FightCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   ThrowEffect = {"Hit", "ArmGet", "PowUp", "Bullet"};
 
   operations.Add("FightCon.ShowRelic", [this] { ShowRelic(); });
+  BindTurns(screen, operations);
+  BindAlliesWeatherProps(screen, operations);
   operations.Add("FightCon.Victory", [this] { Victory(); });
   operations.Add("FightCon.Lose", [this] { Lose(); });
 }

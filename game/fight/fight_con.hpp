@@ -10,11 +10,14 @@
 //   fight_commands.cpp   the battle's value commands
 //   fight_effects.cpp    triggered reactions (tables in fight_reactions_*.cpp), special effects
 //                        (fight_special_effects.cpp), dreams (fight_dreams.cpp)
-//   fight_turns.cpp      the turn cycle, delayed commands, the presentation queues and pump
-//   fight_enemies.cpp    the enemies' actions, powers and descriptions
+//   fight_turns.cpp      the turn cycle and delayed commands (the presentation queues and
+//                        pump in fight_pump.cpp)
+//   fight_enemies.cpp    the enemies' actions; their powers (fight_enemy_powers.cpp) and
+//                        descriptions (fight_char_check.cpp)
 //   fight_allies.cpp, fight_weather.cpp, fight_props.cpp   allies, weather, props in battle
 //   fight_end.cpp, fight_chatter.cpp   victory, defeat and the battle's settlement; chatter
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -174,8 +177,6 @@ class FightCon {
   void TriggerState(int Count, const std::string& State);
   void Dead(int Count);
   void CheckEnemyState();
-  // An ally's share of a player hit: its life falls and its figure shows the loss.
-  void AllyTakeDam(int Count, int Dam);
   // The enemy speech bubble shows a line.
   void EnemySpeak(const std::string& Line);
 
@@ -202,24 +203,90 @@ class FightCon {
   // Queues a floating text at the player (the reactions' labels; the presentation pump shows it).
   void AddPEffect(const std::string& Des);
 
-  // ---- The turn cycle, its delayed commands and the presentation queues (fight_turns.cpp) ----
+  // ---- The turn cycle, its delayed commands and the presentation queues (fight_turns.cpp,
+  //      fight_pump.cpp) ----
+  // Ends the player's turn and starts the enemies' phase. It does not ask whether a phase already
+  // runs: the end-turn button's operation "FightCon.ActOver" refuses then; enemy powers call it.
+  void ActOver();
+  // One step of the enemies' phase: 0 the allies, 1 to 3 enemy slots 0 to 2, 4 the next turn;
+  // each step schedules the next 0.6 s later.
+  void ActOver(int Count);
+  void ActStart();
+  void PBuffDown();
+  void TriggerTimeEffect();
+  void GetRoundEffect(const std::string& Effect);
   // Queues a presentation record for the enemy in `Count`.
   void AddEffect(int Count, const std::string& Text, const EffectDate* effectDate);
-  void TriggerTimeEffect();
+  // The presentation pump: at most one record per enemy slot and one for the player.
+  void CheckEffect();
+  // The battle is over: the steps of an enemies' phase still waiting never run, and the battle is
+  // out of the phase (canUseCard, the end-turn button) as a turn start leaves it. Lose calls it;
+  // a won battle's phase stops by itself at its next step (the run's count of battles won rose).
+  void StopEnemyPhase();
+  Node* EndTurn = nullptr;  // the end-turn button, not interactable while the enemies act
 
-  // ---- The enemies' actions, powers and descriptions (fight_enemies.cpp) ----
+ private:
+  // Binds the end-turn button and starts the pump for the battle screen's life (Bind calls it).
+  void BindTurns(Screen& screen, Operations& operations);
+  // Runs the waiting delayed commands once, with the repeat of "时光回响".
+  void RunNextRoundEffect();
+  std::uint64_t EnemyPhase = 0;  // the clock's handle of the phase's next step; 0 when none waits
+  int EnemyPhaseWins = 0;        // the run's battles won when the phase began: a victory ends it
+
+ public:
+
+  // ---- The enemies' actions (fight_enemies.cpp), powers (fight_enemy_powers.cpp) and
+  //      descriptions (fight_char_check.cpp) ----
+  // The enemy in the slot acts on its intent, cools its attacks down and chooses the next one.
+  void EnemyAct(int Count);
+  // The powers of the slot's enemy for the moment; "用卡时" runs those of all three slots.
   void EnemyPowDo(const std::string& Condition, int Count);
+  // Fills and shows the description panel for a pressed enemy figure.
   void CharCheck(Node& figure);
 
   // ---- Allies, weather and props (fight_allies.cpp, fight_weather.cpp, fight_props.cpp) ----
+  // Registers "FightCon.CheckAlly N", "FightCon.ChechWeather", "FightCon.WeatherUse",
+  // "FightCon.CheckProp", "FightCon.UseProp Left|Right" and binds the controls to them.
+  void BindAlliesWeatherProps(Screen& screen, Operations& operations);
   void SummonAlly(const std::string& Name);
+  // An ally's share of a player hit: its life falls, its figure shows the loss, and it may die.
+  void AllyTakeDam(int Count, int Dam);
+  void AllyDead(int Count);
   void AllyAtk();
+  void AllyValueCon(int Count, const std::string& Value);
+  void CheckAlly(int Count);
+  void ChechWeather();
+  void WeatherUse();
+  // The weather's charge and periodic entries for the turn now starting (the turn start calls it).
+  void WeatherRoundEffect();
+  void CheckProp();
+  // Refused while the prop is cooling down, so a second click cannot use it again.
+  void UseProp(const std::string& Which);
+  Node* OtherDes = nullptr;  // the description beside the player: allies and the weather
+
+ private:
+  // The number of a command text: `count` characters from its fifth on; 0, with a complaint, if
+  // they are not digits.
+  static int CommandNumber(const std::string& Value, size_t count);
+  // A description line for a command: "\n", the target, its first four characters, its number
+  // (as CommandNumber reads it) and "点"; empty for no command.
+  static std::string CommandLine(const char* target, const std::string& Value, size_t count);
+  void ShowOtherDes(const std::string& Des, bool canUseWeather);
+  void ClearAllyFigure(size_t slot);
+
+ public:
 
   // ---- The battle's end and the chatter (fight_end.cpp, fight_chatter.cpp) ----
-  // The main enemy is beaten: the gold of a victory, the reward, the count of battles won.
+  // The main enemy is beaten: life written back, the gold of a victory, the reward, what follows a
+  // story boss, the count of battles won.
   void Victory();
-  // The player falls: the killer is recorded and the game screen reloads from the last run file.
+  // The player falls: the killer is recorded and the game screen reloads from the last run file
+  // (the prologue's loss goes on in the ward instead).
   void Lose();
+  // The run's fate points on the death screen's settlement panel, without forgetting the death.
+  void Settlement();
+  // At a player turn's end the main enemy may say one of its lines.
+  void RandSpeak();
 
   Control& Con;
 };

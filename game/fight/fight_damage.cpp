@@ -67,12 +67,6 @@ void FightCon::PTakeDam(int Dam) {
   }
 }
 
-void FightCon::AllyTakeDam(int Count, int Dam) {
-  if (!IsSlot(Count, Ally.size()) || Dam <= 0) return;
-  Ally[static_cast<size_t>(Count)].Blood -= Dam;
-  CreatEffect(std::to_string(Dam), "Ally" + std::to_string(Count));
-}
-
 void FightCon::PBloodAdd(int Add) {
   Blood = std::min(MaxBlood, Blood + Add);
   Fresh();

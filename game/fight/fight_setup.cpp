@@ -83,6 +83,7 @@ std::string Pair(int a, int b) { return std::to_string(a) + "/" + std::to_string
 
 void FightCon::FightLoad(const std::string& EnemyLeft, const std::string& Boss, const std::string& EnemyRight) {
   AllRes& res = Con.links.res;
+  StopEnemyPhase();  // a phase of an earlier battle still waiting acts no more
   isBoss = false;
   for (Node* ally : Allys)
     if (ally) ally->shown = false;
@@ -146,6 +147,7 @@ void FightCon::FightLoad(const std::string& EnemyLeft, const std::string& Boss, 
   ValueEqu();
   DrawLeft(3);
   DrawRight(3);
+  WeatherRoundEffect();
   EffectDo("回合开始");
   Fresh();
   Con.links.music.PlayBgm("Fight", isBoss ? "Boss" : "");
