@@ -14,8 +14,10 @@ namespace dw {
 
 namespace {
 
-constexpr Color kConditionHeld{255, 235, 4, 255};
-constexpr Color kConditionIdle{255, 255, 255, 255};
+// The card's frame "OutSide" glows gold over the face while a conditioned record holds, and is
+// clear otherwise.
+constexpr Color kConditionHeld{255, 235, 4, 110};
+constexpr Color kConditionIdle{255, 235, 4, 0};
 
 // A command's amount: the number after its four characters of direction and kind.
 bool CommandAmount(const std::string& command, int& n) {
@@ -143,7 +145,7 @@ void Card::DateFresh() {
 
     if (!l.Condition.empty()) {
       const bool held = Condition(l.Condition);
-      if (Node* outside = node.Find("OutSide")) outside->tint = held ? kConditionHeld : kConditionIdle;
+      if (Node* outside = node.Find("OutSide")) outside->color = held ? kConditionHeld : kConditionIdle;
     }
   }
 

@@ -76,10 +76,10 @@ TEST_F(CardConditionTest, TheFaceLightsUpWhileTheConditionedRecordHolds) {
   ASSERT_NE(outside, nullptr);
   Fight().Blood = 30;
   held->Fresh();
-  EXPECT_EQ(outside->tint, (Color{255, 235, 4, 255}));
+  EXPECT_EQ(outside->color, (Color{255, 235, 4, 110})) << "the frame glows gold";
   Fight().Blood = 31;
   held->Fresh();
-  EXPECT_EQ(outside->tint, (Color{255, 255, 255, 255}));
+  EXPECT_EQ(outside->color.a, 0) << "and is clear again";
 }
 
 }  // namespace
