@@ -3,19 +3,16 @@
 // it shows the result until its close button.
 #include <string>
 
+#include "game/run/panel_con.hpp"
+
 namespace dw {
 
-class Control;
-class Node;
-class Operations;
-class Screen;
 struct ThingDate;
 
-class ChoseCon {
+class ChoseCon : public PanelCon {
  public:
-  explicit ChoseCon(Control& con) : Con(con) {}
-  // Finds its elements under `canvas` and registers its operations.
-  void Bind(Screen& screen, Node& canvas, Operations& operations);
+  using PanelCon::PanelCon;
+  void Bind(Screen& screen, Node& canvas, Operations& operations) override;
 
   // Shows the event with one entry per choice, then applies the gifts for events.
   void LoadChose(const ThingDate& TarDate);
@@ -27,7 +24,6 @@ class ChoseCon {
   Node* ChoseList = nullptr;  // the container of the choice entries
   Node* CloseBtn = nullptr;
   const Node* ChosePre = nullptr;  // the template of one entry
-  Control& Con;
   Node* Panel = nullptr;  // the panel itself, "ChosePanel"
 };
 

@@ -7,19 +7,15 @@
 #include <vector>
 
 #include "engine/clock.hpp"
+#include "game/run/panel_con.hpp"
 
 namespace dw {
 
-class Control;
-class Node;
-class Operations;
-class Screen;
-
-class DarkText {
+class DarkText : public PanelCon {
  public:
-  explicit DarkText(Control& con) : Con(con) {}
+  using PanelCon::PanelCon;
   // Finds its elements under `canvas`, reads its lines and registers its operations.
-  void Bind(Screen& screen, Node& canvas, Operations& operations);
+  void Bind(Screen& screen, Node& canvas, Operations& operations) override;
 
   // Shows the panel and its next line.
   void StartShow();
@@ -32,7 +28,6 @@ class DarkText {
   std::string TarDia;        // the dialogue opened at the end
   Node* NextBtn = nullptr;
   int NowInt = 0;  // the line on show; the first Next shows line 1
-  Control& Con;
   Node* Panel = nullptr;  // the panel itself, "DarkText"
 
  private:

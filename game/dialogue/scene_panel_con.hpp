@@ -2,25 +2,20 @@
 // The scene panel: the dossier page of the current dice board, closed until the player checks it.
 #include <string>
 
+#include "game/run/panel_con.hpp"
+
 namespace dw {
 
-class Control;
-class Node;
-class Operations;
-class Screen;
-
-class ScenePanelCon {
+class ScenePanelCon : public PanelCon {
  public:
-  explicit ScenePanelCon(Control& con) : Con(con) {}
-  // Finds its elements under `canvas` and registers its operations.
-  void Bind(Screen& screen, Node& canvas, Operations& operations);
+  using PanelCon::PanelCon;
+  void Bind(Screen& screen, Node& canvas, Operations& operations) override;
 
   // Shows the closed dossier of the place `Where`.
   void LoadScene(const std::string& Where);
   // Opens the dossier: the current dice board's file text.
   void DiaEnter(int Who);
 
-  Control& Con;
   std::string FileName;
   Node* FileCheck = nullptr;  // the control that opens the dossier
   Node* FileDes = nullptr;    // the open dossier, with its text "Des"

@@ -22,22 +22,17 @@
 #include <vector>
 
 #include "game/content/combat_records.hpp"
+#include "game/run/panel_con.hpp"
 
 namespace dw {
 
 class Card;
-class Control;
 class Node;
-class Operations;
-class Screen;
 
-class FightCon {
+class FightCon : public PanelCon {
  public:
-  explicit FightCon(Control& con) : Con(con) {}
-  FightCon(const FightCon&) = delete;
-  FightCon& operator=(const FightCon&) = delete;
-  // Finds its elements under `canvas` and registers its operations ("FightCon.NAME").
-  void Bind(Screen& screen, Node& canvas, Operations& operations);
+  using PanelCon::PanelCon;
+  void Bind(Screen& screen, Node& canvas, Operations& operations) override;
 
   // ---- The player's values for the battle ----
   int MaxBlood = 0;
@@ -287,8 +282,6 @@ class FightCon {
   void Settlement();
   // At a player turn's end the main enemy may say one of its lines.
   void RandSpeak();
-
-  Control& Con;
 };
 
 }  // namespace dw

@@ -3,23 +3,17 @@
 // leave it; the dice board's own rules build the walk on it, keeping LoadJump as the way in.
 #include <string>
 
+#include "game/run/panel_con.hpp"
+
 namespace dw {
 
-class Control;
-class Node;
-class Operations;
-class Screen;
-
-class JumpCon {
+class JumpCon : public PanelCon {
  public:
-  explicit JumpCon(Control& con) : Con(con) {}
-  // Finds its elements under `canvas` and registers its operations.
-  void Bind(Screen& screen, Node& canvas, Operations& operations);
+  using PanelCon::PanelCon;
+  void Bind(Screen& screen, Node& canvas, Operations& operations) override;
 
   // Shows the board named `name` from the run's boards.
   void LoadJump(const std::string& name);
-
-  Control& Con;
 
  private:
   Node* panel_ = nullptr;

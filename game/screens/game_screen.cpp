@@ -25,15 +25,9 @@ GameScreen::GameScreen(Services& services_)
   Control.darkText = &DarkText;
   Control.ScenePanel = &ScenePanelCon;
   Control.Bind(Canvas, operations);
-  FightCon.Bind(*this, Canvas, operations);
-  TowerCon.Bind(*this, Canvas, operations);
-  CardBuyCon.Bind(*this, Canvas, operations);
-  CardUpCon.Bind(*this, Canvas, operations);
-  JumpCon.Bind(*this, Canvas, operations);
-  SmallGameCon.Bind(*this, Canvas, operations);
-  ChoseCon.Bind(*this, Canvas, operations);
-  DarkText.Bind(*this, Canvas, operations);
-  ScenePanelCon.Bind(*this, Canvas, operations);
+  for (PanelCon* panels : std::initializer_list<PanelCon*>{&FightCon, &TowerCon, &CardBuyCon, &CardUpCon, &JumpCon,
+                                                          &SmallGameCon, &ChoseCon, &DarkText, &ScenePanelCon})
+    panels->Bind(*this, Canvas, operations);
   Persist.ValueTipAnim = Control.ValueTipAnim;
 }
 

@@ -4,25 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "game/run/panel_con.hpp"
+
 namespace dw {
 
-class Control;
-class Node;
-class Operations;
-class Screen;
 struct XCardDate;
 
-class CardBuyCon {
+class CardBuyCon : public PanelCon {
  public:
-  explicit CardBuyCon(Control& con) : Con(con) {}
-  // Finds its elements under `canvas` and registers its operations.
-  void Bind(Screen& screen, Node& canvas, Operations& operations);
+  using PanelCon::PanelCon;
+  void Bind(Screen& screen, Node& canvas, Operations& operations) override;
 
   std::vector<std::string> Cards;  // the names on offer; a bought card leaves it
   Node* CardList = nullptr;        // the shop's card views
   const Node* CardBuyPre = nullptr;
   Node* DesPanel = nullptr;  // the text of the shop's description panel
-  Control& Con;
   std::vector<std::string> TimelyCard;  // the pool of this visit
 
   // Fills the offers and shows the shop.

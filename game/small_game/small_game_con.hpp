@@ -3,23 +3,17 @@
 // the mini-games' own rules build the games, keeping GameLoad as the way in.
 #include <string>
 
+#include "game/run/panel_con.hpp"
+
 namespace dw {
 
-class Control;
-class Node;
-class Operations;
-class Screen;
-
-class SmallGameCon {
+class SmallGameCon : public PanelCon {
  public:
-  explicit SmallGameCon(Control& con) : Con(con) {}
-  // Finds its elements under `canvas` and registers its operations.
-  void Bind(Screen& screen, Node& canvas, Operations& operations);
+  using PanelCon::PanelCon;
+  void Bind(Screen& screen, Node& canvas, Operations& operations) override;
 
   // Shows the mini-game panel with the game `Date`.
   void GameLoad(const std::string& Date);
-
-  Control& Con;
 
  private:
   Node* panel_ = nullptr;

@@ -13,16 +13,12 @@
 
 #include "engine/shared_list.hpp"
 #include "game/content/tower_records.hpp"
+#include "game/run/panel_con.hpp"
 
 namespace dw {
 
 // Past this day the endless nightmare calls: its map shows the depth notice.
 inline constexpr int kNightmareDepthDay = 20;
-
-class Control;
-class Node;
-class Operations;
-class Screen;
 
 // One row of the map: its number in decimal and its point objects in order of creation.
 struct TowerPointList {
@@ -30,11 +26,10 @@ struct TowerPointList {
   std::vector<Node*> Point;
 };
 
-class TowerCon {
+class TowerCon : public PanelCon {
  public:
-  explicit TowerCon(Control& con) : Con(con) {}
-  // Finds its elements under `canvas` and registers its operations ("TowerCon.NAME").
-  void Bind(Screen& screen, Node& canvas, Operations& operations);
+  using PanelCon::PanelCon;
+  void Bind(Screen& screen, Node& canvas, Operations& operations) override;
 
   // Map creation, in this order: clearing, rows and points, the scroll range, LineCon, LineCreat,
   // GiveState, StartPointAble, SaveMap, TowerDesLoad.
@@ -67,7 +62,6 @@ class TowerCon {
   void DownMaxAdd();
   void UpMaxAdd();
 
-  Control& Con;
   TowerDate Date;                      // the current tower
   std::vector<TowerPointList> List;    // the rows, bottom row first
   SharedList<TowerPointDate> SaveDate;  // every point's record; the run record's MyList after saving

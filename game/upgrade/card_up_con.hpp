@@ -3,25 +3,21 @@
 // it from the deck, or leaves.
 #include <string>
 
+#include "game/run/panel_con.hpp"
+
 namespace dw {
 
-class Control;
-class Node;
-class Operations;
-class Screen;
 struct XCardDate;
 
-class CardUpCon {
+class CardUpCon : public PanelCon {
  public:
-  explicit CardUpCon(Control& con) : Con(con) {}
-  // Finds its elements under `canvas` and registers its operations.
-  void Bind(Screen& screen, Node& canvas, Operations& operations);
+  using PanelCon::PanelCon;
+  void Bind(Screen& screen, Node& canvas, Operations& operations) override;
 
   std::string ChosedCard;  // the name of the candidate picked
   const Node* CardPre = nullptr;
   Node* CardList = nullptr;  // the candidates
   Node* CardDes = nullptr;   // its "Des" shows a pressed candidate's text
-  Control& Con;
 
   // Opens the screen with three candidates.
   void Load();
