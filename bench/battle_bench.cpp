@@ -3,11 +3,9 @@
 // runs through the enemies' phase (advanced by hand, nothing sleeps). What a battle costs, from its
 // setup through every turn to the victory.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,8 +13,7 @@
 #include "game/content/all_res.hpp"
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
-#include "game/screens/game.hpp"
-#include "game/screens/game_screen.hpp"
+#include "bench/game_screen_bench.hpp"
 
 namespace dw::bench {
 
@@ -69,24 +66,17 @@ int PlayBattle(Game& game, GameScreen& screen, FightCon& fight) {
 }
 
 void BM_WholeBattles(benchmark::State& state) {
-  const auto saves = std::filesystem::temp_directory_path() / ("dreamward-bench-" + std::to_string(::getpid()));
-  {
-    Game game(GameOptions{DREAMWARD_DATA_DIR, {}, saves, 1});
-    std::vector<std::string> problems;
-    if (!game.Load(problems)) throw std::runtime_error(problems.front());
-    game.Open(ScreenId::Game);
-    auto& screen = *static_cast<GameScreen*>(game.Current());
-    FightCon& fight = screen.FightCon;
-    int64_t battles = 0, turns = 0;
-    for (auto _ : state) {
-      turns += PlayBattle(game, screen, fight);
-      ++battles;
-    }
-    state.counters["battles"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
-    state.counters["turns_per_battle"] = static_cast<double>(turns) / static_cast<double>(std::max<int64_t>(battles, 1));
-    game.Close();
+  GameOnScreen running;
+  Game& game = running.game;
+  GameScreen& screen = running.Screen();
+  FightCon& fight = screen.FightCon;
+  int64_t battles = 0, turns = 0;
+  for (auto _ : state) {
+    turns += PlayBattle(game, screen, fight);
+    ++battles;
   }
-  std::filesystem::remove_all(saves);
+  state.counters["battles"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
+  state.counters["turns_per_battle"] = static_cast<double>(turns) / static_cast<double>(std::max<int64_t>(battles, 1));
 }
 BENCHMARK(BM_WholeBattles)->Unit(benchmark::kMillisecond);
 

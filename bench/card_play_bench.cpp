@@ -1,17 +1,14 @@
 // Playing one card in a battle where both hands hold eight cards: the drag onto the main enemy, the
 // card's effect and the refresh of both hands that follows — what one drop of the player's costs.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
-#include "game/screens/game.hpp"
-#include "game/screens/game_screen.hpp"
+#include "bench/game_screen_bench.hpp"
 
 namespace dw::bench {
 
@@ -20,38 +17,30 @@ namespace {
 constexpr size_t kHandSize = 8;
 
 void BM_PlayCardFullHands(benchmark::State& state) {
-  const auto saves = std::filesystem::temp_directory_path() / ("dreamward-bench-" + std::to_string(::getpid()));
-  {
-    Game game(GameOptions{DREAMWARD_DATA_DIR, {}, saves, 1});
-    std::vector<std::string> problems;
-    if (!game.Load(problems)) throw std::runtime_error(problems.front());
-    game.Open(ScreenId::Game);
-    auto& screen = *static_cast<GameScreen*>(game.Current());
-    FightCon& fight = screen.FightCon;
-    std::string error;
-    if (!screen.operations.Call("Control.EnterFight 1/失控的护工/1", error)) throw std::runtime_error(error);
-    auto refill = [&] {
-      for (auto [side, add] : {std::pair{"Left", &FightCon::AddHandLeft}, {"Right", &FightCon::AddHandRight}})
-        while (fight.Hand(side).size() < kHandSize) (fight.*add)(side == std::string("Left") ? "喃喃" : "阳炎猛击");
-      fight.EnergyLeft = fight.EnergyRight = 99;
-      fight.Enemy[1].Blood = 1 << 30;  // the main enemy never falls
-      fight.canUseCard = true;
-    };
-    // One play first, to be sure the drop plays the card rather than handing it back.
+  GameOnScreen running;
+  GameScreen& screen = running.Screen();
+  FightCon& fight = screen.FightCon;
+  std::string error;
+  if (!screen.operations.Call("Control.EnterFight 1/失控的护工/1", error)) throw std::runtime_error(error);
+  auto refill = [&] {
+    for (auto [side, add] : {std::pair{"Left", &FightCon::AddHandLeft}, {"Right", &FightCon::AddHandRight}})
+      while (fight.Hand(side).size() < kHandSize) (fight.*add)(side == std::string("Left") ? "喃喃" : "阳炎猛击");
+    fight.EnergyLeft = fight.EnergyRight = 99;
+    fight.Enemy[1].Blood = 1 << 30;  // the main enemy never falls
+    fight.canUseCard = true;
+  };
+  // One play first, to be sure the drop plays the card rather than handing it back.
+  refill();
+  if (!screen.Drag(fight.Hand("Right").front()->node, Card::DropPoint(fight, 1), error) ||
+      fight.Hand("Right").size() != kHandSize - 1)
+    throw std::runtime_error("the card was not played");
+  for (auto _ : state) {
+    state.PauseTiming();
     refill();
-    if (!screen.Drag(fight.Hand("Right").front()->node, Card::DropPoint(fight, 1), error) ||
-        fight.Hand("Right").size() != kHandSize - 1)
-      throw std::runtime_error("the card was not played");
-    for (auto _ : state) {
-      state.PauseTiming();
-      refill();
-      Card& card = *fight.Hand("Right").front();
-      state.ResumeTiming();
-      if (!screen.Drag(card.node, Card::DropPoint(fight, 1), error)) throw std::runtime_error(error);
-    }
-    game.Close();
+    Card& card = *fight.Hand("Right").front();
+    state.ResumeTiming();
+    if (!screen.Drag(card.node, Card::DropPoint(fight, 1), error)) throw std::runtime_error(error);
   }
-  std::filesystem::remove_all(saves);
 }
 BENCHMARK(BM_PlayCardFullHands)->Unit(benchmark::kMicrosecond);
 
