@@ -14,14 +14,21 @@
 
 namespace dw {
 
-namespace {
-
-// A value command as a player reads it: "增加力量05" shows as "增加力量5点".
-std::string ShowCommand(const std::string& command) {
-  const std::string amount = utf8::From(command, 4);
+std::string ShowCommand(const std::string& command, bool twoDigits) {
+  const std::string amount = twoDigits ? utf8::Sub(command, 4, 2) : utf8::From(command, 4);
   int number = 0;
   return utf8::Sub(command, 0, 4) + (utf8::ParseInt(amount, number) ? std::to_string(number) : amount) + "点";
 }
+
+namespace {
+
+// Which card text is composed: a hand card's in battle, a card's outside battle, or the text of the
+// second shop card, which words a few things its own way and leaves others out.
+struct Wording {
+  bool inBattle = false;
+  bool offer = false;
+  int MadCount = 0;
+};
 
 std::string ShowRate(float rate) {
   char text[32];
@@ -41,34 +48,42 @@ struct ConditionLine {
   std::string_view before;
   std::string_view after;
   std::string_view beforeOutside = {};  // empty: as in battle
+  bool onOffer = true;                  // the second shop card knows this condition
+  std::string_view beforeOffer = {};    // empty: as outside battle
 };
 
 constexpr ConditionLine kConditionLines[] = {
     {"低血量", Form::Exact, "如果生命值低于30%，则", ""},
     {"高血量", Form::Exact, "如果生命值高于70%，则", ""},
     {"编织数", Form::Suffix, "若编织层数高于", "，额外"},
-    {"血肉数", Form::Suffix, "若血肉层数高于", "，额外", "若血肉数高于"},
+    {"血肉数", Form::Suffix, "若血肉层数高于", "，额外", "若血肉数高于", false},
     {"使用", Form::Suffix, "若刚使用了[", "]，额外"},
     {"用卡数", Form::Suffix, "若本回合已使用", "张卡，则"},
-    {"癫狂数", Form::Suffix, "若本回合使用过", "张癫狂，则"},
+    {"癫狂数", Form::Suffix, "若本回合使用过", "张癫狂，则", {}, false},
     {"敌方状态", Form::TwoChars, "若有敌人处于[", "]状态,则"},
-    {"延时效果", Form::Exact, "若拥有延时生效的效果，则", ""},
+    {"延时效果", Form::Exact, "若拥有延时生效的效果，则", "", {}, true, "如若拥有延时生效的效果，则"},
 };
 
-std::string ConditionPrefix(const std::string& condition, bool inBattle) {
+std::string ConditionPrefix(const std::string& condition, const Wording& wording) {
   std::string text;
   for (const ConditionLine& line : kConditionLines) {
+    if (wording.offer && !line.onOffer) continue;
     const size_t keyLength = utf8::Length(line.keyword);
     const size_t length = utf8::Length(condition);
     std::string rest;
     if (line.form == Form::Exact) {
-      if (condition != line.keyword) continue;
+      // The second shop card tests the keyword alone, whatever follows it.
+      if (wording.offer ? !condition.starts_with(line.keyword) : condition != line.keyword) continue;
     } else {
       if (!condition.starts_with(line.keyword)) continue;
       if (line.form == Form::Suffix ? length <= keyLength : length < keyLength + 2) continue;
       rest = line.form == Form::Suffix ? utf8::From(condition, keyLength) : utf8::Sub(condition, keyLength, 2);
     }
-    text += (inBattle || line.beforeOutside.empty()) ? line.before : line.beforeOutside;
+    if (wording.offer && !line.beforeOffer.empty()) {
+      text += line.beforeOffer;
+    } else {
+      text += (wording.inBattle || line.beforeOutside.empty()) ? line.before : line.beforeOutside;
+    }
     text += rest;
     text += line.after;
   }
@@ -102,9 +117,9 @@ void AppendNames(std::string& text, const std::vector<std::string>& names, std::
 }
 
 // The text of one effect record, with the card-wide commands every record repeats.
-std::string RecordText(const XCardDate& card, const CardEffectDate& record, const CardDesPlace& place) {
+std::string RecordText(const XCardDate& card, const CardEffectDate& record, const Wording& wording) {
   std::string t;
-  if (!record.Condition.empty()) t += ConditionPrefix(record.Condition, place.inBattle);
+  if (!record.Condition.empty()) t += (wording.offer ? "\n" : "") + ConditionPrefix(record.Condition, wording);
   const CardDamDate& dam = record.DamDate;
   if (dam.Dam > 0) {
     if (dam.isRange) t += "\n对指定横列";
@@ -116,39 +131,39 @@ std::string RecordText(const XCardDate& card, const CardEffectDate& record, cons
   const CardArmDate& arm = record.ArmDate;
   if (arm.Arm > 0) {
     t += "\n获得" + std::to_string(arm.Arm) + "点护甲" + std::to_string(arm.Count) + "次";
-    if (arm.AgiAdd != 0) t += "\n[受" + std::to_string(arm.AgiAdd) + "倍敏捷加成]";
+    if (arm.AgiAdd != 0 && !wording.offer) t += "\n[受" + std::to_string(arm.AgiAdd) + "倍敏捷加成]";
   }
-  for (const std::string& command : record.PValueDate) t += "\n" + ShowCommand(command);
-  for (const std::string& command : record.PNextRoundValue) t += "\n[下回合]" + ShowCommand(command);
+  for (const std::string& command : record.PValueDate) t += "\n" + ShowCommand(command, wording.offer);
+  for (const std::string& command : record.PNextRoundValue) t += "\n[下回合]" + ShowCommand(command, wording.offer);
   if (record.DrawCard != 0) t += "\n抽卡" + std::to_string(record.DrawCard) + "张";
   AppendNames(t, record.AddStore, "到卡牌库");
-  AppendNames(t, record.AddOtherStore, "到另一侧的卡库");
+  if (!wording.offer) AppendNames(t, record.AddOtherStore, "到另一侧的卡库");
   AppendNames(t, record.AddHand, "到手卡");
   for (const CardEValueDate& value : record.EValueDate) {
     if (value.isRange) t += "\n对指定横列";
     if (value.isTar) t += "\n对目标";
-    if (!value.Value.empty()) t += ShowCommand(value.Value) + std::to_string(value.Count) + "次";
+    if (!value.Value.empty()) t += ShowCommand(value.Value, wording.offer) + std::to_string(value.Count) + "次";
   }
   if (!record.SpeEffect.empty()) t += "\n" + record.SpeEffect;
   if (!record.Sum.empty()) t += "\n召唤[" + record.Sum + "]";
-  if (!card.DrawValueCon.empty()) t += "\n抽到该卡时," + ShowCommand(card.DrawValueCon);
-  if (!card.NoUseValueCon.empty()) t += "\n丢弃该卡时," + ShowCommand(card.NoUseValueCon);
-  if (card.CardName == "癫狂") {
-    if (!place.inBattle) {
+  if (!card.DrawValueCon.empty()) t += "\n抽到该卡时," + ShowCommand(card.DrawValueCon, wording.offer);
+  if (!card.NoUseValueCon.empty()) t += "\n丢弃该卡时," + ShowCommand(card.NoUseValueCon, wording.offer);
+  if (card.CardName == "癫狂" && !wording.offer) {
+    if (!wording.inBattle) {
       t += "\n减少少量生命";
-    } else if (place.MadCount > 0) {
-      t += "\n减少生命" + std::to_string(place.MadCount) + "点";
-    } else if (place.MadCount < 0) {
-      t += "\n获得护甲" + std::to_string(-place.MadCount) + "点";
+    } else if (wording.MadCount > 0) {
+      t += "\n减少生命" + std::to_string(wording.MadCount) + "点";
+    } else if (wording.MadCount < 0) {
+      t += "\n获得护甲" + std::to_string(-wording.MadCount) + "点";
     }
   }
   return t;
 }
 
-std::string Header(const XCardDate& card) {
+std::string Header(const XCardDate& card, const Wording& wording) {
   std::string header = card.CardName + "\n耗费[" + std::to_string(card.Cost) + "]点能量\n";
   const std::string flags =
-      std::string(card.isCost ? "[消耗]" : "") + (card.isVanish ? "[虚无]" : "") + (card.isStay ? "[保留]" : "");
+      std::string(card.isCost ? (wording.offer ? "[消失]" : "[消耗]") : "") + (card.isVanish ? "[虚无]" : "") + (card.isStay ? "[保留]" : "");
   if (!flags.empty()) header += flags + "\n";
   if (!card.CardDes.empty()) header += "\n" + card.CardDes;
   return header;
@@ -157,6 +172,7 @@ std::string Header(const XCardDate& card) {
 }  // namespace
 
 CardDesTexts ComposeCardDes(const XCardDate& card, const std::string& add, const CardDesPlace& place) {
+  const Wording wording{place.inBattle, false, place.MadCount};
   CardDesTexts texts;
   for (const CardEffectDate& record : card.Date) {
     if (const ScalingPhrase* scaling = FindScaling(record.WhichAbout)) {
@@ -164,15 +180,22 @@ CardDesTexts ComposeCardDes(const XCardDate& card, const std::string& add, const
           (place.inBattle || scaling->phraseOutside.empty()) ? scaling->phrase : scaling->phraseOutside;
       texts.extra = std::string(phrase) + record.AboutWhat + "增加" + ShowRate(record.AboutRate);
     }
-    std::string t = RecordText(card, record, place);
+    std::string t = RecordText(card, record, wording);
     if (record.Condition.empty()) {
-      texts.main = Header(card) + t;
+      texts.main = Header(card, wording) + t;
     } else {
       texts.extra = std::move(t);
     }
   }
   if (!add.empty()) texts.extra += "\n[强化]" + ShowCommand(add);
   return texts;
+}
+
+std::string CardPowDes(const XCardDate& card) {
+  const Wording offer{false, true};
+  std::string text = Header(card, offer);
+  for (const CardEffectDate& record : card.Date) text += RecordText(card, record, offer);
+  return text;
 }
 
 std::string CardCheckDes(const std::vector<CardType>& pools, const std::string& Name) {

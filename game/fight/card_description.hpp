@@ -21,7 +21,16 @@ struct CardDesPlace {
   int MadCount = 0;
 };
 
+// A value command as a player reads it: "增加力量05" shows as "增加力量5点". With `twoDigits`
+// exactly the two characters after the kind are the amount.
+std::string ShowCommand(const std::string& command, bool twoDigits = false);
+
 CardDesTexts ComposeCardDes(const XCardDate& card, const std::string& add, const CardDesPlace& place);
+
+// The text of the second kind of shop card: the header and every record's text in order, worded
+// its own way ("[消失]", a line break before each condition), without scaling, agility, the other
+// side's pile, the madness line or an add-on.
+std::string CardPowDes(const XCardDate& card);
 
 // The text outside battle, main + "\n\n" + extra, for a card name or deck entry (name "/" add-on)
 // found in the first pool of `pools`; "" for a card that is not there.

@@ -6,8 +6,8 @@
 #include "engine/random.hpp"
 #include "engine/screen.hpp"
 #include "game/content/all_res.hpp"
-#include "game/picks/card_face.hpp"
 #include "game/run/control.hpp"
+#include "game/shop/card_buy_pre.hpp"
 
 namespace dw {
 
@@ -36,21 +36,8 @@ void CardBuyCon::EnterShop() {
   if (Node* des = DesPanel->Parent()) des->shown = false;
   CardList->RemoveChildren();
   const AllRes& res = Con.links.res;
-  for (const std::string& name : Cards) {
-    const XCardDate* card = res.FindCard(name);
-    Node* view = card ? Con.links.layouts.Instantiate("CardBuyPre", *CardList) : nullptr;
-    if (!view) continue;
-    ShowCardFace(res, *card, view->Find("Name"), view->Find("Pic"), view->FindPath("Cost/Text"));
-    if (Node* price = view->FindPath("Price/Text")) price->text = std::to_string(card->Rarity);
-    view->onPress = [this, name] {
-      DesPanel->text = CardRecordDes(Con.links.res, name);
-      if (Node* des = DesPanel->Parent()) des->shown = true;
-    };
-    view->onRelease = [this] {
-      if (Node* des = DesPanel->Parent()) des->shown = false;
-    };
-    if (Node* buy = view->Find("Buy")) buy->onClick = [this, view, record = *card] { Buy(*view, record); };
-  }
+  for (const std::string& name : Cards)
+    if (const XCardDate* card = res.FindCard(name)) dw::CardBuyPre::Make(Con, *CardList, card, false);
   const auto& gifts = res.SaveDate.Gift;
   RandValueBuy->shown = std::find(gifts.begin(), gifts.end(), "万能金钱") != gifts.end();
   ShowGold();
@@ -67,17 +54,6 @@ void CardBuyCon::ListFresh() {
   if (TimelyCard.empty()) return;
   for (int offer = 0; offer < kOfferCount; ++offer)
     Cards.push_back(TimelyCard[static_cast<size_t>(Con.links.random.Range(0, static_cast<int>(TimelyCard.size())))]);
-}
-
-void CardBuyCon::Buy(Node& view, const XCardDate& card) {
-  if (Con.links.res.SaveDate.playerDate.Gold < card.Rarity) return;
-  Con.GoldUse(card.Rarity);
-  for (dw::CardList& deck : Con.links.res.SaveDate.Cards)
-    if (deck.Name == card.CardType) deck.AllCard.push_back(card.CardName);
-  CardBuyDel(card.CardName);
-  if (Node* des = DesPanel->Parent()) des->shown = false;
-  ShowGold();
-  CardList->Remove(&view);
 }
 
 void CardBuyCon::CardBuyDel(const std::string& Name) {

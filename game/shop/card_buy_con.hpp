@@ -8,8 +8,6 @@
 
 namespace dw {
 
-struct XCardDate;
-
 class CardBuyCon : public PanelCon {
  public:
   using PanelCon::PanelCon;
@@ -27,10 +25,10 @@ class CardBuyCon : public PanelCon {
   void CardBuyDel(const std::string& Name);
   // Two random attribute raises for 40 gold (with the gift "万能金钱").
   void BuyRandValue();
+  // The gold the shop shows, after a purchase or a trade.
+  void ShowGold();
 
  private:
-  void Buy(Node& view, const XCardDate& card);
-  void ShowGold();
   Node* Panel = nullptr;
   Node* GoldText = nullptr;
   Node* RandValueBuy = nullptr;

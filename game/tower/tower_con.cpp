@@ -1,7 +1,10 @@
 #include "game/tower/tower_con.hpp"
 
+#include <algorithm>
+
 #include "engine/layouts.hpp"
 #include "engine/screen.hpp"
+#include "game/audio/audio_con.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/control.hpp"
 #include "game/screens/services.hpp"
@@ -12,6 +15,15 @@ namespace dw {
 namespace {
 
 constexpr const char* kPointTemplate = "TowerPoint";
+
+// The panels that cover the map when shown; the dialogue and the hub cover it too but leave the
+// lines to the others.
+constexpr const char* kCoveringPanels[] = {"JumpPanel", "FightPanel", "RestPanel",   "PropCon", "ShopPanel",
+                                           "ChosePanel", "ScenePanel", "Reward",     "Relic",   "CardUpPanel",
+                                           "SmallGame",  "EndPanel",   "DeadPanel"};
+constexpr const char* kAlsoCovering[] = {"DiaPanel", "SickHouse"};
+// The main panels with a music of their own: while one is shown the map's music does not start.
+constexpr const char* kOtherMain[] = {"FightPanel", "DiaPanel", "SickHouse"};
 
 // A cool-down that is over shows a tick: the prop can be used.
 std::string CoolDownText(int cd) { return cd == 0 ? "√" : std::to_string(cd); }
@@ -34,6 +46,7 @@ void TowerCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   if (!PointPre) screen.AddProblem("missing template \"" + std::string(kPointTemplate) + "\"");
   else if (PointPre->ChildCount() == 0 || !PointPre->Find("Line")) screen.AddProblem("template \"TowerPoint\" needs a picture first and a \"Line\"");
   BindScroll(screen, *Panel, operations);
+  BindCovering(screen, canvas);
   RandEnemy = Con.links.services.content.Battle.RandEnemy;
 
   for (auto [name, field] : {std::pair{"TowerCon.TranList", TranList}, {"TowerCon.ThisBlood", ThisBlood},
@@ -42,6 +55,26 @@ void TowerCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   // The depth notice closes with its button and opens again from its mark in the status line.
   operations.Add("TowerCon.CloseTip", [this] { Tip->shown = false; });
   operations.Add("TowerCon.ShowTip", [this] { Tip->shown = true; });
+}
+
+void TowerCon::BindCovering(Screen& screen, Node& canvas) {
+  for (const char* name : kCoveringPanels) {
+    Node& panel = screen.Need(canvas, name);
+    Covering.push_back(&panel);
+    LineSees.push_back(std::make_unique<LineSeeCon>(*this, panel));
+  }
+  for (const char* name : kAlsoCovering) LineSees.push_back(std::make_unique<LineSeeCon>(*this, screen.Need(canvas, name)));
+  auto& otherMain = Con.links.music.OtherMain;
+  otherMain.clear();
+  for (const char* name : kOtherMain) otherMain.push_back(&screen.Need(canvas, name));
+  // Panels are shown and hidden by whatever opens them; the watch notices it at the next frame.
+  screen.clock.EachFrame([this](float) {
+    for (const auto& see : LineSees) see->Check();
+  });
+}
+
+bool TowerCon::AnyCovering() const {
+  return std::any_of(Covering.begin(), Covering.end(), [](const Node* panel) { return panel->shown; });
 }
 
 Node* TowerCon::MakePoint(std::shared_ptr<TowerPointDate> record) {

@@ -14,6 +14,7 @@
 #include "engine/shared_list.hpp"
 #include "game/content/tower_records.hpp"
 #include "game/run/panel_con.hpp"
+#include "game/tower/line_see_con.hpp"
 
 namespace dw {
 
@@ -39,8 +40,10 @@ class TowerCon : public PanelCon {
   void GiveState();
   void StartPointAble();
   void TowerDesLoad();
-  // Hides every link line (while the slider is held).
+  // Hides every link line (while the slider is held, while a panel covers the map).
   void LineDes();
+  // Whether a panel that covers the map is shown.
+  bool AnyCovering() const;
 
   // Traversal and saving.
   void SaveMap();
@@ -73,9 +76,11 @@ class TowerCon : public PanelCon {
   Node* ThisBlood = nullptr;
   Node* ThisGold = nullptr;
   Node* TowerDes = nullptr;
+  std::vector<std::unique_ptr<LineSeeCon>> LineSees;  // on every panel that can cover the map
 
  private:
   void BindScroll(Screen& screen, Node& panel, Operations& operations);
+  void BindCovering(Screen& screen, Node& canvas);
   // A new point object in the container at the record's position, holding the record; nullptr
   // when the template is missing.
   Node* MakePoint(std::shared_ptr<TowerPointDate> record);
@@ -93,6 +98,7 @@ class TowerCon : public PanelCon {
   Node* EndGame = nullptr;
   Node* Tip = nullptr;
   Node* TipText = nullptr;
+  std::vector<const Node*> Covering;
   Node* Handle = nullptr;  // the slider's knob
   float DragStartY = 0;    // where a drag of the map began, and the value then
   float DragStartValue = 0;

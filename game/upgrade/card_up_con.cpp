@@ -6,8 +6,10 @@
 #include "engine/random.hpp"
 #include "engine/screen.hpp"
 #include "game/content/all_res.hpp"
-#include "game/picks/card_face.hpp"
 #include "game/run/control.hpp"
+#include "game/shop/card_buy_pre.hpp"
+#include "game/upgrade/card_effect_pre.hpp"
+#include "game/upgrade/card_pow_offers.hpp"
 
 namespace dw {
 
@@ -15,18 +17,26 @@ namespace {
 
 constexpr int kCandidateCount = 3;
 constexpr int kPicksPerCandidate = 10;
+constexpr int kOptionCount = 3;
 
 }  // namespace
 
 void CardUpCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   Panel = &screen.Need(canvas, "CardUpPanel");
   CardList = &screen.Need(*Panel, "CardList");
+  EffectList = &screen.Need(*Panel, "EffectList");
   CardDes = &screen.Need(*Panel, "CardDes");
   DesText = &screen.Need(*CardDes, "Des");
   DelBtn = &screen.Need(*Panel, "DelBtn");
-  CardPre = Con.links.layouts.Template("CardBuyPre");
+  CardListX = CardList->rect.x;
+  for (auto [name, field] : {std::pair{"CardBuyPre", &CardPre}, {"CardEffectPre", &EffectPre}}) {
+    *field = Con.links.layouts.Template(name);
+    if (!*field) screen.AddProblem("missing template \"" + std::string(name) + "\"");
+  }
   screen.Expose("CardUpCon.CardList", *CardList);
+  screen.Expose("CardUpCon.EffectList", *EffectList);
   operations.Add("CardUpCon.DelCard", [this] { DelCard(); });
+  operations.Add("CardUpCon.Close", [this] { Close(); });
 }
 
 void CardUpCon::Load() {
@@ -35,7 +45,9 @@ void CardUpCon::Load() {
   DelBtn->interactable = false;
   ChosedCard.clear();
   CardList->RemoveChildren();
-  for (int candidate = 0; candidate < kCandidateCount; ++candidate) AddCandidate(DrawCandidate());
+  CardList->rect.x = CardListX;
+  EffectList->RemoveChildren();
+  for (int candidate = 0; candidate < kCandidateCount; ++candidate) CardBuyPre::Make(Con, *CardList, DrawCandidate(), true);
 }
 
 const XCardDate* CardUpCon::DrawCandidate() const {
@@ -51,39 +63,24 @@ const XCardDate* CardUpCon::DrawCandidate() const {
   return nullptr;  // every pick carried an upgrade already
 }
 
-void CardUpCon::AddCandidate(const XCardDate* card) {
-  Node* view = Con.links.layouts.Instantiate("CardBuyPre", *CardList);
-  if (!view) return;
-  if (Node* price = view->Find("Price")) price->shown = false;
-  Node* name = view->Find("Name");
-  Node* pic = view->Find("Pic");
-  if (!card) {
-    if (name) name->text = "无可升级卡";
-    if (pic) {
-      pic->pictureList = "UIPics";
-      pic->picture = Con.links.res.UIPics.Find("button_white_25");
-    }
-    if (Node* buy = view->Find("Buy")) buy->interactable = false;
-    return;
-  }
-  ShowCardFace(Con.links.res, *card, name, pic, view->FindPath("Cost/Text"));
-  const std::string cardName = card->CardName;
-  view->onPress = [this, cardName] {
-    CardDes->shown = true;
-    DesText->text = CardRecordDes(Con.links.res, cardName);
-  };
-  view->onRelease = [this] { CardDes->shown = false; };
-  if (Node* buy = view->Find("Buy")) {
-    if (Node* text = buy->Find("Text")) text->text = "选择";
-    buy->onClick = [this, view, cardName] { Chose(*view, cardName); };
-  }
-}
-
-void CardUpCon::Chose(Node& view, const std::string& name) {
-  ChosedCard = name;
+void CardUpCon::ChoseCandidate(Node& view, const XCardDate& card) {
+  ChosedCard = card.CardName;
+  FreshEffect(card);
   for (size_t i = CardList->ChildCount(); i-- > 0;)
     if (Node* other = CardList->Child(i); other != &view) CardList->Remove(other);
   if (Node* buy = view.Find("Buy")) buy->shown = false;
+  CardList->rect.x = -EffectList->rect.x;  // the chosen card faces its options
+}
+
+void CardUpCon::FreshEffect(const XCardDate& TarCard) {
+  EffectList->RemoveChildren();
+  std::vector<CardPowDate> offers = CardPowOffers(TarCard);
+  for (int option = 0; option < kOptionCount && !offers.empty(); ++option) {
+    const auto at = offers.begin() + Con.links.random.Range(0, static_cast<int>(offers.size()));
+    CardPowDate pow = *at;
+    offers.erase(at);
+    if (CardEffectPre* pre = CardEffectPre::Make(Con, *EffectList, std::move(pow))) pre->Load();
+  }
   DelBtn->interactable = true;
 }
 
@@ -94,6 +91,12 @@ void CardUpCon::DelCard() {
       deck.AllCard.erase(it);
   const auto& gifts = Con.links.res.SaveDate.Gift;
   if (std::find(gifts.begin(), gifts.end(), "废品回收") != gifts.end()) Con.ValueCon("增加金币10");
+  Close();
+}
+
+void CardUpCon::Close() {
+  ChosedCard.clear();
+  CardDes->shown = false;
   Panel->shown = false;
 }
 

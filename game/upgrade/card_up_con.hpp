@@ -1,6 +1,6 @@
 #pragma once
-// The card upgrade controller: three cards drawn from the decks; the player picks one and deletes
-// it from the deck, or leaves.
+// The card upgrade controller: three cards drawn from the decks; the player picks one, then gives
+// it one of three upgrades offered at random or deletes it from the deck.
 #include <string>
 
 #include "game/run/panel_con.hpp"
@@ -16,22 +16,29 @@ class CardUpCon : public PanelCon {
 
   std::string ChosedCard;  // the name of the candidate picked
   const Node* CardPre = nullptr;
-  Node* CardList = nullptr;  // the candidates
-  Node* CardDes = nullptr;   // its "Des" shows a pressed candidate's text
+  const Node* EffectPre = nullptr;
+  Node* CardList = nullptr;    // the candidates
+  Node* EffectList = nullptr;  // the upgrade options
+  Node* CardDes = nullptr;     // its "Des" shows a pressed candidate's text
+  Node* DesText = nullptr;
 
   // Opens the screen with three candidates.
   void Load();
+  // The candidate `view` showing `card` is chosen: the others go, three upgrades are offered.
+  void ChoseCandidate(Node& view, const XCardDate& card);
+  // Three different upgrades drawn from those the card may get.
+  void FreshEffect(const XCardDate& TarCard);
   // Deletes the picked card from the decks and closes the screen.
   void DelCard();
+  // Closes the screen; nothing is chosen any more.
+  void Close();
 
  private:
   // One candidate: a plain (not yet upgraded) entry of a deck drawn at random, or none.
   const XCardDate* DrawCandidate() const;
-  void AddCandidate(const XCardDate* card);
-  void Chose(Node& view, const std::string& name);
   Node* Panel = nullptr;
   Node* DelBtn = nullptr;
-  Node* DesText = nullptr;
+  float CardListX = 0;  // where the candidates stand before one is chosen
 };
 
 }  // namespace dw

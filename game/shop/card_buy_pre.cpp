@@ -1,0 +1,123 @@
+#include "game/shop/card_buy_pre.hpp"
+
+#include <memory>
+
+#include "engine/layouts.hpp"
+#include "game/content/all_res.hpp"
+#include "game/fight/card_description.hpp"
+#include "game/picks/card_face.hpp"
+#include "game/run/control.hpp"
+#include "game/shop/card_buy_con.hpp"
+#include "game/upgrade/card_up_con.hpp"
+
+namespace dw {
+
+namespace {
+
+constexpr const char* kTemplate = "CardBuyPre";
+constexpr int kPowPriceRate = 10;  // the second kind of offer costs ten times the card's price
+
+// Puts `object` on a new view of the template in `list`, with its record, its controls bound.
+template <class Pre>
+Pre* Place(Control& con, Node& list, const XCardDate* record, int priceRate) {
+  Node* view = con.links.layouts.Instantiate(kTemplate, list);
+  if (!view) return nullptr;
+  auto object = std::make_unique<Pre>(con, *view);
+  Pre* pre = object.get();
+  if (record) pre->card = *record;
+  if (Node* price = view->FindPath("Price/Text"); price && record) price->text = std::to_string(record->Rarity * priceRate);
+  view->onPress = [pre] { pre->Press(); };
+  view->onRelease = [pre] { pre->Release(); };
+  if (Node* buy = view->Find("Buy")) buy->onClick = [pre] { pre->Chose(); };
+  view->component = std::move(object);
+  return pre;
+}
+
+}  // namespace
+
+CardBuyPre* CardBuyPre::Make(Control& con, Node& list, const XCardDate* record, bool isPow) {
+  CardBuyPre* pre = Place<CardBuyPre>(con, list, record, 1);
+  if (!pre) return nullptr;
+  pre->isPow = isPow;
+  // On the upgrade screen the card is chosen, not bought.
+  if (Node* price = isPow ? pre->View.Find("Price") : nullptr) price->shown = false;
+  if (Node* buy = isPow ? pre->View.FindPath("Buy/Text") : nullptr) buy->text = "选择";
+  pre->Fresh();
+  return pre;
+}
+
+CardPowPre* CardPowPre::Make(Control& con, Node& list, const XCardDate& record) {
+  CardPowPre* pre = Place<CardPowPre>(con, list, &record, kPowPriceRate);
+  if (pre) pre->Fresh();
+  return pre;
+}
+
+CardBuyPre::CardBuyPre(Control& con, Node& view)
+    : Con(con), BuyCon(con.CardBuy), Name(view.Find("Name")), Pic(view.Find("Pic")), View(view) {}
+
+void CardBuyPre::Fresh() {
+  const AllRes& res = Con.links.res;
+  Node* buy = View.Find("Buy");
+  if (card && !card->CardName.empty()) {
+    ShowCardFace(res, *card, Name, Pic, View.FindPath("Cost/Text"));
+    if (buy) buy->interactable = true;
+    return;
+  }
+  if (Name) Name->text = "无可升级卡";
+  if (Pic) {
+    Pic->pictureList = "UIPics";
+    Pic->picture = res.UIPics.Find("button_white_25");
+  }
+  if (Node* cost = View.Find("Cost")) cost->shown = false;
+  if (buy) buy->interactable = false;
+}
+
+void CardBuyPre::Chose() {
+  if (!card || card->CardName.empty()) return;
+  if (!isPow) {
+    Buy(card->Rarity);
+  } else if (Con.CardUp) {
+    Con.CardUp->ChoseCandidate(View, *card);
+  }
+}
+
+void CardPowPre::Chose() {
+  if (card) Buy(card->Rarity * kPowPriceRate);
+}
+
+void CardBuyPre::Buy(int price) {
+  SaveDate& run = Con.links.res.SaveDate;
+  if (run.playerDate.Gold < price) return;
+  Con.GoldUse(price);
+  for (dw::CardList& deck : run.Cards)
+    if (deck.Name == card->CardType) deck.AllCard.push_back(card->CardName);
+  Release();
+  if (BuyCon) {
+    BuyCon->CardBuyDel(card->CardName);
+    BuyCon->ShowGold();
+  }
+  // Last: the view owns this object.
+  if (Node* list = View.Parent()) list->Remove(&View);
+}
+
+std::pair<Node*, Node*> CardBuyPre::DesTarget() const {
+  if (isPow) return Con.CardUp ? std::pair{Con.CardUp->DesText, Con.CardUp->CardDes} : std::pair<Node*, Node*>{};
+  return BuyCon ? std::pair{BuyCon->DesPanel, BuyCon->DesPanel->Parent()} : std::pair<Node*, Node*>{};
+}
+
+std::string CardBuyPre::Description() const { return card ? CardRecordDes(Con.links.res, card->CardName) : ""; }
+
+std::string CardPowPre::Description() const { return card ? CardPowDes(*card) : ""; }
+
+void CardBuyPre::Press() {
+  if (!card || card->CardName.empty()) return;
+  auto [text, panel] = DesTarget();
+  if (text) text->text = Description();
+  if (panel) panel->shown = true;
+}
+
+void CardBuyPre::Release() {
+  if (Node* panel = DesTarget().second) panel->shown = false;
+}
+
+}  // namespace dw
