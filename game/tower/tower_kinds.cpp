@@ -6,6 +6,7 @@
 #include "engine/random.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/control.hpp"
+#include "game/screens/services.hpp"
 #include "game/tower/tower_con.hpp"
 #include "game/tower/tower_point.hpp"
 #include "game/tower/tower_rows.hpp"
@@ -97,6 +98,9 @@ void TowerCon::GiveState() {
           P.Fight = kNightmareBosses[static_cast<size_t>(random.Range(0, static_cast<int>(kNightmareBosses.size())))];
         } else if (mode == "训练") {
           P.Dia.clear();
+          // A pool run dry starts over from the content's list: a repeated fight is better than
+          // a group that ends in nothing.
+          if (RandEnemy.empty()) RandEnemy = Con.links.services.content.Battle.RandEnemy;
           if (!RandEnemy.empty()) {
             const auto drawn = RandEnemy.begin() + random.Range(0, static_cast<int>(RandEnemy.size()));
             P.Fight = *drawn;

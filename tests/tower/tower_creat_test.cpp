@@ -206,6 +206,16 @@ TEST_F(TowerCreat, TrainingTopsDrawFromThePoolAndOnlyTheVeryTopEndsTheTraining) 
     EXPECT_EQ(child->Child(0)->picture == "Kou_32", PointDateOf(*child) == &Point(3, 0));
 }
 
+TEST_F(TowerCreat, ATrainingPoolRunDryStartsOverFromTheContent) {
+  Global().isPlayWhat = "训练";
+  Map().RandEnemy = {"1/训一/1"};
+  Build(Tower("梦海的训练", {Group(1, 3, "一层", kLower), Group(1, 3, "二层", kLower), Group(1, 3, "三层", kLower)}));
+  EXPECT_EQ(Point(0, 0).Fight, "1/训一/1");
+  const std::vector<std::string>& content = game_.services.content.Battle.RandEnemy;
+  EXPECT_NE(std::find(content.begin(), content.end(), Point(1, 0).Fight), content.end()) << Point(1, 0).Fight;
+  EXPECT_EQ(Map().RandEnemy.size(), content.size() - 2);  // the very top drew as well
+}
+
 TEST_F(TowerCreat, TheTrainingPoolComesWithTheScreen) {
   const std::vector<std::string>& pool = Map().RandEnemy;
   EXPECT_EQ(pool, game_.services.content.Battle.RandEnemy);
