@@ -5,8 +5,14 @@ namespace dw {
 TitleScreen::TitleScreen(Services& services_)
     : DateScreen(services_, ScreenId::Title),
       BigAnim(Need(Canvas, "BigAnim"), Need(Canvas, "LoadGame"), clock, services_.random, services_.saves, Persist),
-      Setting(*this, Need(Canvas, "Settings/Box"), services_, Music) {
+      Setting(*this, Need(Canvas, "Settings/Box"), services_, Music),
+      CharChoseCon(*this),
+      GiftCon(*this),
+      CorridorCon(*this) {
   Setting.Register(operations);
+  CharChoseCon.Register(operations);
+  GiftCon.Register(operations);
+  CorridorCon.Register(operations);
   Persist.Anim = &Need(Canvas, "BigAnim");
   Node& storyChose = Need(Canvas, "StoryChose");
   Persist.StoryPanel = &Need(storyChose, "Panel");

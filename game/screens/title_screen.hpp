@@ -1,9 +1,12 @@
 #pragma once
-// Screen 0: the title animation, the continue control and the mode menu (later also the
-// preparation screen, the character selection and the corridor).
+// Screen 0: the title animation, the continue control, the character selection, the preparation
+// screen with gifts, start values and props, the mode menu and the corridor.
 #include "game/screens/date_screen.hpp"
 #include "game/screens/settings.hpp"
 #include "game/title/big_anim_con.hpp"
+#include "game/title/char_chose_con.hpp"
+#include "game/title/corridor_con.hpp"
+#include "game/title/gift_con.hpp"
 
 namespace dw {
 
@@ -15,6 +18,9 @@ class TitleScreen : public DateScreen {
 
   BigAnimCon BigAnim;
   Settings Setting;
+  dw::CharChoseCon CharChoseCon;
+  dw::GiftCon GiftCon;
+  dw::CorridorCon CorridorCon;
 };
 
 }  // namespace dw

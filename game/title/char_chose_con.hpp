@@ -1,0 +1,14 @@
+#pragma once
+// The character selection: the left and the right character of the run, the lock panel of the three that must be unlocked first.
+namespace dw {
+
+class DateScreen;
+class Operations;
+
+class CharChoseCon {
+ public:
+  explicit CharChoseCon(DateScreen& screen);
+  void Register(Operations& operations);
+};
+
+}  // namespace dw
