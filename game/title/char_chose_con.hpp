@@ -3,12 +3,16 @@
 namespace dw {
 
 class DateScreen;
+class Node;
 class Operations;
 
 class CharChoseCon {
  public:
   explicit CharChoseCon(DateScreen& screen);
   void Register(Operations& operations);
+
+  Node* LeftDes = nullptr;  // the chosen characters' descriptions
+  Node* RightDes = nullptr;
 };
 
 }  // namespace dw
