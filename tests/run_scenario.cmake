@@ -1,10 +1,26 @@
 # Runs one driver scenario against the real executable in an empty save folder; fails on a
 # non-zero exit and shows the driver's replies.
+#
+# A scenario that is a folder holds several scripts (1.txt, 2.txt, ...): each is a launch of its
+# own, run in that order over the same save folder, as a player who quits the game and starts it
+# again finds what the last launch saved.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${EXE} --headless ${SCRIPT} --save-dir ${WORK}/saves --seed 1
-                OUTPUT_VARIABLE replies ERROR_VARIABLE errors RESULT_VARIABLE code)
-message("${replies}${errors}")
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "scenario ${SCRIPT} failed with exit code ${code}")
+if(IS_DIRECTORY ${SCRIPT})
+  file(GLOB launches ${SCRIPT}/*.txt)
+  list(SORT launches COMPARE NATURAL)
+  if(NOT launches)
+    message(FATAL_ERROR "scenario ${SCRIPT} holds no scripts")
+  endif()
+else()
+  set(launches ${SCRIPT})
 endif()
+foreach(launch ${launches})
+  message("-- launch ${launch}")
+  execute_process(COMMAND ${EXE} --headless ${launch} --save-dir ${WORK}/saves --seed 1
+                  OUTPUT_VARIABLE replies ERROR_VARIABLE errors RESULT_VARIABLE code)
+  message("${replies}${errors}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "scenario ${launch} failed with exit code ${code}")
+  endif()
+endforeach()
