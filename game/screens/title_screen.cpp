@@ -19,6 +19,9 @@ TitleScreen::TitleScreen(Services& services_)
   for (const char* panel : {"UnlockPanelDream", "UnlockPanelMalic", "UnlockPanelTrain"})
     Need(*Persist.StoryPanel, std::string(panel) + "/CostTip");
   Expose("SaveAndLoad.Anim", *Persist.Anim);
+  // The fate points every panel of this screen spends, always up to date in the corner.
+  Node& fate = Need(Canvas, "FatePoint/Count");
+  clock.EachFrame([this, &fate](float) { fate.text = std::to_string(Res.GlobalDate.FatePoint); });
 }
 
 void TitleScreen::Start() {
