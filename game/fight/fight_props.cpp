@@ -11,6 +11,7 @@
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
 #include "game/fight/fight_reactions.hpp"
+#include "game/props/prop_des.hpp"
 #include "game/run/control.hpp"
 
 namespace dw {
@@ -45,11 +46,6 @@ const PropDate* FindProp(const AllRes& res, const std::string& name) {
   return nullptr;
 }
 
-// A level raises an amount by a fifth per level, in single precision, truncated.
-int Scaled(int amount, int Lev) {
-  return static_cast<int>((static_cast<float>(Lev) * 0.2f + 1.0f) * static_cast<float>(amount));
-}
-
 // A prop's command with its amount (all after the fourth character) scaled; none if it does not parse.
 std::optional<std::string> ScaledCommand(const std::string& command, int Lev) {
   int amount = 0;
@@ -57,25 +53,7 @@ std::optional<std::string> ScaledCommand(const std::string& command, int Lev) {
     Complain("bad value command \"" + command + "\"");
     return std::nullopt;
   }
-  return utf8::Sub(command, 0, 4) + std::to_string(Scaled(amount, Lev));
-}
-
-std::string EffectText(const PropDate& prop) {
-  std::string text = "[效果]" + prop.PropertyName;
-  text += prop.Lev == 0 ? "\n[未解锁]" : "\n[等级]" + std::to_string(prop.Lev);
-  const auto line = [&](const std::string& command) {
-    if (const auto scaled = ScaledCommand(command, prop.Lev)) text += "\n" + *scaled + "点";
-  };
-  if (!prop.Value.empty()) text += "\n";
-  for (const std::string& command : prop.Value) line(command);
-  if (!prop.BossValue.empty()) {
-    text += "\n[对主要敌人]";
-    line(prop.BossValue);
-  }
-  if (!prop.SpeEffect.empty()) text += "\n" + prop.SpeEffect;
-  if (!prop.CardHand.empty()) text += "\n将" + prop.CardHand + "置入手卡";
-  if (!prop.Summon.empty()) text += "\n[召唤]" + prop.Summon;
-  return text + "\n\n" + prop.Des;
+  return utf8::Sub(command, 0, 4) + std::to_string(PropLevAmount(amount, Lev));
 }
 
 void RemoveHands(FightCon& fight) {
@@ -125,7 +103,7 @@ void FightCon::CheckProp() {
     PropTran->shown = true;
     if (Node* text = element->Find("Name")) text->text = prop->PropertyName;
     if (Node* text = element->Find("Des")) text->text = prop->Des;
-    if (Node* text = element->Find("Effect")) text->text = EffectText(*prop);
+    if (Node* text = element->Find("Effect")) text->text = "[效果]" + PropDes(*prop, PropAmount::Rest);
   }
 }
 

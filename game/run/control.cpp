@@ -1,6 +1,7 @@
 #include "game/run/control.hpp"
 
 #include "engine/operations.hpp"
+#include "engine/screen.hpp"
 #include "engine/utf8.hpp"
 
 namespace dw {
@@ -14,6 +15,7 @@ void Control::Bind(Node& canvas, Operations& operations) {
   BindRewards(canvas, operations);
   BindEntries(canvas, operations);
   BindSettlement(canvas, operations);
+  Map = &links.screen.Need(canvas, "MapPanel");
 }
 
 void Control::AddOperations(Operations& operations, std::initializer_list<std::pair<const char*, Plain>> members) {

@@ -83,6 +83,7 @@ class Control {
   Node* DeadSpeak = nullptr;       // "DeadPanel"/"End"/"Speak": her line
   Node* EndPanel = nullptr;   // shown by an ending, with one child per ending and "Settlement"
   Node* FightPanel = nullptr;  // the battle screen
+  Node* Map = nullptr;         // the place panel "MapPanel"
 
   // The start sequence: resumes the hub or the map, or begins a fresh run; the death screen; the
   // special openings.

@@ -7,6 +7,7 @@
 #include "game/content/all_res.hpp"
 #include "game/fight/fight_con.hpp"
 #include "game/jump/jump_con.hpp"
+#include "game/props/prop_chose_pre.hpp"
 #include "game/run/control.hpp"
 #include "game/shop/card_buy_con.hpp"
 
@@ -16,11 +17,6 @@ namespace {
 
 constexpr int kShopSound = 3;
 constexpr int kRestDraws = 4;
-
-// What the prop panel says of a prop the player picks.
-std::string PropLine(const PropDate& prop) {
-  return prop.PropertyName + "\n[等级]" + std::to_string(prop.Lev) + "\n\n" + prop.Des;
-}
 
 }  // namespace
 
@@ -85,22 +81,12 @@ void Control::EnterRest() {
 void Control::EnterProp() {
   PropCon->shown = true;
   PropList->RemoveChildren();
-  for (const PropDate& prop : links.res.GlobalDate.AllPropDate) {
-    Node* entry = links.layouts.Instantiate("Game.PropPre", *PropList);
+  const auto& props = links.res.GlobalDate.AllPropDate;
+  for (size_t index = 0; index < props.size(); ++index) {
+    PropChosePre* entry = PropChosePre::Make(links.layouts, "Game.PropPre", *PropList, links.res, index);
     if (!entry) break;
-    entry->name = prop.PropertyName;
-    if (Node* pic = entry->Find("Pic")) {
-      pic->pictureList = "CardPics";
-      pic->picture = links.res.CardPics.Find(prop.Pic);
-    }
-    if (Node* name = entry->FindPath("Name/Text")) name->text = prop.PropertyName;
-    if (Node* lev = entry->FindPath("Lev/Text")) lev->text = std::to_string(prop.Lev);
-    entry->interactable = prop.Lev != 0;  // a locked prop is listed but cannot be given
-    entry->onClick = [this, name = prop.PropertyName] {
-      ChosedProp = name;
-      for (const PropDate& known : links.res.GlobalDate.AllPropDate)
-        if (known.PropertyName == name) PropMessage->text = PropLine(known);
-    };
+    entry->Con = this;
+    entry->View.interactable = props[index].Lev != 0;  // a locked prop is listed but cannot be given
   }
   ShowPropSides();
   PropMessage->text.clear();

@@ -20,7 +20,10 @@ void RewardTrue::Chose() {
     global_.FatePoint += FateGive;
     saveGlob_();
   }
-  // "解锁角色" is paid by the character selection, which the title screen links in.
+  if (WhichReward == "解锁角色" && UnLockChar) {
+    UnLockChar();
+    saveGlob_();
+  }
   if (ADFateGive > 0) {
     global_.FatePoint += ADFateGive;
     saveGlob_();

@@ -18,6 +18,8 @@ class RewardTrue {
   std::string WhichReward;  // "解锁梦魇", "解锁恶意", "解锁训练", "解锁角色" or ""
   int FateGive = 0;
   int ADFateGive = 0;
+  // Pays "解锁角色": the character selection unlocks the character its lock panel shows.
+  std::function<void()> UnLockChar;
 
   void Show();
   // Pays out in order: FateGive, the character, ADFateGive, the mode; then resets and hides.

@@ -7,7 +7,7 @@ TitleScreen::TitleScreen(Services& services_)
       BigAnim(Need(Canvas, "BigAnim"), Need(Canvas, "LoadGame"), clock, services_.random, services_.saves, Persist),
       Setting(*this, Need(Canvas, "Settings/Box"), services_, Music),
       CharChoseCon(*this),
-      GiftCon(*this),
+      GiftCon(*this, CharChoseCon),
       CorridorCon(*this) {
   Setting.Register(operations);
   CharChoseCon.Register(operations);
@@ -26,6 +26,7 @@ TitleScreen::TitleScreen(Services& services_)
 
 void TitleScreen::Start() {
   BigAnim.Show();
+  CharChoseCon.CharFresh();  // the unlocks come with the cross-run record just read
   Music.PlayBgm("House");  // the quiet music of the ward
 }
 

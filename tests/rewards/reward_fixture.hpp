@@ -66,16 +66,10 @@ class RewardFixture : public GameFixture {
     Res().AllRelic = pools;
   }
 
+  using GameFixture::Click;
   void Click(Node& node) {
     std::string error;
     ASSERT_TRUE(Screen().Click(node, error)) << error;
-  }
-  Node& At(const std::string& path) {
-    std::string error;
-    Node* node = Screen().Resolve(path, error);
-    EXPECT_NE(node, nullptr) << error;
-    static Node missing("missing");
-    return node ? *node : missing;
   }
   std::vector<std::string> ChildTexts(Node& list, const std::string& child) {
     std::vector<std::string> texts;

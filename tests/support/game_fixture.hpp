@@ -44,6 +44,20 @@ class GameFixture : public ::testing::Test {
   GameScreen& Screen() { return *static_cast<GameScreen*>(game_.Current()); }
   Control& Con() { return Screen().Control; }
   void Frame(double seconds) { game_.Frame(seconds); }
+  // The node at a driver path on the current screen ("Canvas/A/B", "@Control.Field"); a missing one
+  // fails the test and a stand-in comes back.
+  Node& At(const std::string& path) {
+    std::string error;
+    Node* node = game_.Current()->Resolve(path, error);
+    EXPECT_NE(node, nullptr) << error;
+    static Node missing("missing");
+    return node ? *node : missing;
+  }
+  // A click as the player's touch: refused on a hidden or disabled button.
+  void Click(const std::string& path) {
+    std::string error;
+    EXPECT_TRUE(game_.Current()->Click(At(path), error)) << path << ": " << error;
+  }
   // Runs a binding as a control would ("Control.SickTimePass").
   void Call(const std::string& binding) {
     std::string error;
