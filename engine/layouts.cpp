@@ -4,6 +4,7 @@
 
 #include "engine/data_files.hpp"
 #include "engine/json.hpp"
+#include "engine/screen.hpp"
 #include "engine/tween.hpp"
 
 namespace dw {
@@ -253,6 +254,12 @@ const Node* Layouts::ScreenLayout(const std::string& screen) const {
 const Node* Layouts::Template(const std::string& name) const {
   auto it = templates_.find(name);
   return it == templates_.end() ? nullptr : it->second.get();
+}
+
+const Node* Layouts::Need(Screen& screen, const std::string& name) const {
+  const Node* found = Template(name);
+  if (!found) screen.AddProblem("missing template \"" + name + "\"");
+  return found;
 }
 
 Node* Layouts::Instantiate(const std::string& name, Node& parent) const {

@@ -19,6 +19,8 @@
 
 namespace dw {
 
+class Screen;
+
 class DataFiles;
 
 class Layouts {
@@ -32,6 +34,9 @@ class Layouts {
   // The screen's tree as its file gives it (read-only), or nullptr.
   const Node* ScreenLayout(const std::string& screen) const;
   const Node* Template(const std::string& name) const;
+  // The template a screen's controller needs; a missing one is recorded as a layout problem of
+  // `screen` (nullptr comes back, so building goes on and every missing piece is reported at once).
+  const Node* Need(Screen& screen, const std::string& name) const;
   const AnimTable& DefaultAnims() const { return defaultAnims_; }
   // A copy of the template appended to `parent`, cued "Create" for its animation; nullptr when
   // there is no such template.

@@ -32,8 +32,7 @@ void Control::BindEntries(Node& canvas, Operations& operations) {
   LeftCDText = &screen.Need(*PropCon, "ChoseLeft/LeftCD/Text");
   RightPropText = &screen.Need(*PropCon, "ChoseRight/RightName/Text");
   RightCDText = &screen.Need(*PropCon, "ChoseRight/RightCD/Text");
-  PropPre = links.layouts.Template("Game.PropPre");
-  if (!PropPre) screen.AddProblem("missing template \"Game.PropPre\"");
+  PropPre = links.layouts.Need(screen, "Game.PropPre");
   screen.Expose("Control.RestPanel", *RestPanel);
   screen.Expose("Control.PropCon", *PropCon);
 

@@ -56,10 +56,8 @@ void Control::BindRewards(Node& canvas, Operations& operations) {
   TrainLevUpBtn = &screen.Need(trainList, "LevUp");
   TrainRelicGetBtn = &screen.Need(trainList, "RelicGet");
   for (Node* button : {TrainCardGetBtn, TrainLevUpBtn, TrainRelicGetBtn}) screen.Need(*button, "Tip");
-  CardChosePre = links.layouts.Template("CardChosePre");
-  RelicPre = links.layouts.Template("RelicPre");
-  for (auto [name, pre] : {std::pair{"CardChosePre", CardChosePre}, std::pair{"RelicPre", RelicPre}})
-    if (!pre) screen.AddProblem(std::string("missing template \"") + name + "\"");
+  CardChosePre = links.layouts.Need(screen, "CardChosePre");
+  RelicPre = links.layouts.Need(screen, "RelicPre");
   screen.Expose("Control.Reward", *Reward);
   screen.Expose("Control.Relic", *Relic);
 

@@ -24,8 +24,7 @@ void CardBuyCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   DesPanel = &screen.Need(*Panel, "CardDes/Des");
   GoldText = &screen.Need(*Panel, "Gold/Text");
   RandValueBuy = &screen.Need(*Panel, "RandValueBuy");
-  CardBuyPre = Con.links.layouts.Template("CardBuyPre");
-  if (!CardBuyPre) screen.AddProblem("missing template \"CardBuyPre\"");
+  CardBuyPre = Con.links.layouts.Need(screen, "CardBuyPre");
   screen.Expose("CardBuyCon.CardList", *CardList);
   operations.Add("CardBuyCon.BuyRandValue", [this] { BuyRandValue(); });
 }

@@ -79,8 +79,7 @@ GiftCon::GiftCon(DateScreen& screen, const CharChoseCon& charCon) : allRes(scree
   levUpMax_ = &screen.Need(*levUp_, "Max");
   noProps_ = &screen.Need(*PropPanel, "NoProps");
   storyChose_ = &screen.Need(screen.Canvas, "StoryChose");
-  for (const char* name : {kGiftPre, kPropPre})
-    if (!screen.services.layouts.Template(name)) screen.AddProblem(std::string("missing template \"") + name + "\"");
+  for (const char* name : {kGiftPre, kPropPre}) screen.services.layouts.Need(screen, name);
   for (const auto& [field, node] : {std::pair{"List", List}, {"State", State}, {"PropPanel", PropPanel},
                                     {"PropList", propList_}, {"PropDes", PropDes}, {"ChosePropCost", ChosePropCost}})
     screen.Expose(std::string("GiftCon.") + field, *node);

@@ -42,9 +42,8 @@ void TowerCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   EndGame = &screen.Need(message, "EndGame");
   Tip = &screen.Need(*Panel, "Tip");
   TipText = &screen.Need(*Tip, "Text");
-  PointPre = Con.links.layouts.Template(kPointTemplate);
-  if (!PointPre) screen.AddProblem("missing template \"" + std::string(kPointTemplate) + "\"");
-  else if (PointPre->ChildCount() == 0 || !PointPre->Find("Line")) screen.AddProblem("template \"TowerPoint\" needs a picture first and a \"Line\"");
+  PointPre = Con.links.layouts.Need(screen, kPointTemplate);
+  if (PointPre && (PointPre->ChildCount() == 0 || !PointPre->Find("Line"))) screen.AddProblem("template \"TowerPoint\" needs a picture first and a \"Line\"");
   BindScroll(screen, *Panel, operations);
   BindCovering(screen, canvas);
   RandEnemy = Con.links.services.content.Battle.RandEnemy;

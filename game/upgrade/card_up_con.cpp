@@ -29,10 +29,8 @@ void CardUpCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   DesText = &screen.Need(*CardDes, "Des");
   DelBtn = &screen.Need(*Panel, "DelBtn");
   CardListX = CardList->rect.x;
-  for (auto [name, field] : {std::pair{"CardBuyPre", &CardPre}, {"CardEffectPre", &EffectPre}}) {
-    *field = Con.links.layouts.Template(name);
-    if (!*field) screen.AddProblem("missing template \"" + std::string(name) + "\"");
-  }
+  CardPre = Con.links.layouts.Need(screen, "CardBuyPre");
+  EffectPre = Con.links.layouts.Need(screen, "CardEffectPre");
   screen.Expose("CardUpCon.CardList", *CardList);
   screen.Expose("CardUpCon.EffectList", *EffectList);
   operations.Add("CardUpCon.DelCard", [this] { DelCard(); });
