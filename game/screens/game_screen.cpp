@@ -13,7 +13,10 @@ GameScreen::GameScreen(Services& services_)
       SmallGameCon(Control),
       ChoseCon(Control),
       DarkText(Control),
-      ScenePanelCon(Control) {
+      ScenePanelCon(Control),
+      CharDateCheck(Control),
+      DateCheckCon(Control),
+      CardFightCheck(Control) {
   Control.Dia = &Dia;
   Control.Fight = &FightCon;
   Control.Tower = &TowerCon;
@@ -26,7 +29,8 @@ GameScreen::GameScreen(Services& services_)
   Control.ScenePanel = &ScenePanelCon;
   Control.Bind(Canvas, operations);
   for (PanelCon* panels : std::initializer_list<PanelCon*>{&FightCon, &TowerCon, &CardBuyCon, &CardUpCon, &JumpCon,
-                                                          &SmallGameCon, &ChoseCon, &DarkText, &ScenePanelCon})
+                                                          &SmallGameCon, &ChoseCon, &DarkText, &ScenePanelCon,
+                                                          &CharDateCheck, &DateCheckCon, &CardFightCheck})
     panels->Bind(*this, Canvas, operations);
   Persist.ValueTipAnim = Control.ValueTipAnim;
 }

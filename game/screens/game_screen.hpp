@@ -1,5 +1,8 @@
 #pragma once
 // Screen 1: the run. The main controller and every controller of the run's panels live here.
+#include "game/codex/card_fight_check.hpp"
+#include "game/codex/char_date_check.hpp"
+#include "game/codex/date_check_con.hpp"
 #include "game/dialogue/chose_con.hpp"
 #include "game/dialogue/dark_text.hpp"
 #include "game/dialogue/dia_con.hpp"
@@ -32,6 +35,9 @@ class GameScreen : public DateScreen {
   dw::ChoseCon ChoseCon;
   dw::DarkText DarkText;
   dw::ScenePanelCon ScenePanelCon;
+  dw::CharDateCheck CharDateCheck;
+  dw::DateCheckCon DateCheckCon;
+  dw::CardFightCheck CardFightCheck;
 };
 
 }  // namespace dw
