@@ -1,0 +1,133 @@
+#pragma once
+// The autoplay bot: plays whole runs headless through the controls a player uses (clicks on shown
+// buttons, drags of hand cards, the clock running between them), from the title screen to the run's
+// settlement. Its choices come from a random source of its own, seeded per run, so a seed always
+// plays the same run.
+//
+// How it chooses:
+//   - Title: a new game, the pair it was given (locked characters and modes are unlocked through the
+//     advert), no preparation spending, the mode it was given.
+//   - Battle: each card in hand that its side can pay is scored: damage that finishes an enemy
+//     first, then armour while the intents show more damage than the armour holds, then damage
+//     (on the weakest enemy), per point of energy; unplayable cards are skipped for the turn; the
+//     turn ends when nothing more is worth playing.
+//   - Map: a rest point when life is below half, otherwise fights and events are preferred over
+//     shops and upgrades (the shop only with gold to spend).
+//   - Rewards: a card from the pool of either character (the cheapest-first card of the offer is
+//     not preferred: the first offer is taken); the first relic offered.
+//   - Rest: sleep below two thirds of life, otherwise an upgrade, otherwise the first choice.
+//   - Shop: the first card it can pay while keeping 40 gold, at most one per visit.
+//   - Dialogues and events: the skip, then a random choice among those open.
+//   - Hub: a training reward while any is left, then the day goes by (or the training fight starts).
+//   - Death and endings: the settlement, then back to the title, where the run ends.
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/random.hpp"
+
+namespace dw {
+
+class Game;
+class Node;
+class DateScreen;
+class FightCon;
+
+// What one run came to, for the bot's report.
+struct BotRun {
+  std::uint64_t seed = 0;
+  std::string mode;
+  std::string pair;  // "LEFT+RIGHT"
+  int days = 0;
+  int battlesWon = 0;
+  std::vector<std::string> relics;
+  std::string ended;  // "death", "ending", "training", or "failure"
+  std::string killer;  // the enemy that ended a death
+  std::string ending;  // the ending reached
+  int fatePoints = 0;
+  int steps = 0;
+  std::string failure;  // why the run failed: it threw, stalled or reached a state with no way on
+  double seconds = 0;
+
+  bool Failed() const { return ended == "failure"; }
+  // One JSON line; `withTime` adds the wall time (left out where runs are compared byte for byte).
+  std::string ToJson(bool withTime = true) const;
+};
+
+struct BotLimits {
+  int maxSteps = 60000;    // actions and waits in one run
+  int maxIdleWaits = 1200;  // waits in a row without any action (two minutes of game time)
+  int maxTurns = 120;       // player turns in one battle
+};
+
+class Bot {
+ public:
+  explicit Bot(Game& game, BotLimits limits = {});
+
+  // Plays one run from the title screen on fresh save files. `pair` may be empty: one is drawn.
+  BotRun Play(std::uint64_t seed, const std::string& mode, const std::string& pair = "");
+
+  // The six characters, in the selection screen's order.
+  static const std::vector<std::string>& Characters();
+
+ private:
+  // One action or one wait; false once the run is over.
+  bool Step();
+  bool StepTitle(DateScreen& screen, Node& canvas);
+  bool StepGame(DateScreen& screen, Node& canvas);
+
+  // ---- Panels of the game screen (bot_panels.cpp) ----
+  bool ActDialogue(DateScreen& screen, Node& panel);
+  bool ActEvent(DateScreen& screen, Node& panel);
+  bool ActReward(DateScreen& screen, Node& panel);
+  bool ActRelic(DateScreen& screen, Node& panel);
+  bool ActShop(DateScreen& screen, Node& panel);
+  bool ActUpgrade(DateScreen& screen, Node& panel);
+  bool ActRest(DateScreen& screen, Node& panel);
+  bool ActHub(DateScreen& screen, Node& panel);
+  bool ActMap(DateScreen& screen, Node& panel);
+  bool ActDeath(DateScreen& screen, Node& panel);
+  bool ActEnd(DateScreen& screen, Node& panel);
+  bool ActMiniGame(DateScreen& screen, Node& panel);
+  bool ActBoard(DateScreen& screen, Node& panel);
+  bool ActClose(DateScreen& screen, Node& panel);
+  // Records the run's values and leaves the settlement for the title.
+  bool Settle(DateScreen& screen, Node& settlement);
+
+  // ---- The battle (bot_battle.cpp) ----
+  bool ActBattle(DateScreen& screen, Node& panel);
+  bool PlayBestCard(DateScreen& screen, FightCon& fight);
+
+  // ---- Controls ----
+  bool Click(DateScreen& screen, Node& node);
+  // Clicks the first shown, interactable control at `path` under `from`; false if there is none.
+  bool ClickAt(DateScreen& screen, Node& from, const std::string& path);
+  // One of `options` drawn by the bot's own source.
+  Node* Pick(const std::vector<Node*>& options);
+  void Wait(double seconds);
+  void Note(const std::string& what);
+  void Fail(const std::string& why);
+
+  Game& game_;
+  BotLimits limits_;
+  Random choices_;
+  BotRun run_;
+  std::string left_, right_;
+  int idleWaits_ = 0;
+  bool settled_ = false;      // the settlement was reached: the next title screen ends the run
+  bool inBattle_ = false;     // the battle on screen has been seen (cleared by any other panel)
+  int turns_ = 0;             // player turns of that battle
+  std::string lastFoe_;       // the main enemy of the last battle seen
+  std::vector<std::string> refused_;  // "SIDE/NAME" of the hand cards refused this turn
+  std::deque<std::string> recent_;    // the last controls touched, named in a failure
+  bool modeChosen_ = false;   // the mode was clicked: the run is about to begin
+  std::string outcome_;       // how the run is ending, until the title shows
+  bool skipped_ = false;      // the dialogue on screen was skipped to its last lines
+  bool boughtHere_ = false;   // a card was bought in the shop on screen
+  int hubDay_ = -1;           // the day of the hub's last visits
+  bool usedHubRest_ = false, usedHubShop_ = false;
+};
+
+}  // namespace dw

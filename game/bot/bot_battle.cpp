@@ -1,0 +1,117 @@
+// The bot in battle: which card to play where, and when to end the turn.
+#include <algorithm>
+#include <array>
+
+#include "engine/node.hpp"
+#include "game/bot/bot.hpp"
+#include "game/fight/card.hpp"
+#include "game/fight/fight_con.hpp"
+#include "game/screens/game.hpp"
+#include "game/screens/game_screen.hpp"
+
+namespace dw {
+
+namespace {
+
+constexpr int kFinishBonus = 30;    // a card that kills its target is worth this much more
+constexpr double kBlockWeight = 1.5;  // a point of armour against shown damage beats a point of damage
+constexpr int kOtherEffectValue = 3;  // draws, states and powers, valued roughly
+
+// The damage the enemies' shown intents will deal this turn.
+int Incoming(const FightCon& fight) {
+  int total = 0;
+  for (const XEnemyDate& enemy : fight.Enemy)
+    if (!enemy.Name.empty() && enemy.NowAtk.Damage > 0)
+      total += (enemy.NowAtk.Damage + enemy.Str + enemy.Excite) * std::max(1, enemy.NowAtk.DamCount);
+  return total;
+}
+
+// The living enemy slot with the least life and armour; -1 when none lives.
+int WeakestSlot(const FightCon& fight) {
+  int slot = -1;
+  for (int i = 0; i < 3; ++i) {
+    const XEnemyDate& enemy = fight.Enemy[static_cast<size_t>(i)];
+    if (enemy.Name.empty()) continue;
+    const XEnemyDate* best = slot < 0 ? nullptr : &fight.Enemy[static_cast<size_t>(slot)];
+    if (!best || enemy.Blood + enemy.Arm < best->Blood + best->Arm) slot = i;
+  }
+  return slot;
+}
+
+struct CardValue {
+  int damage = 0;
+  int armour = 0;
+  int other = 0;
+};
+
+CardValue ValueOf(const FightCon& fight, const XCardDate& card) {
+  CardValue value;
+  for (const CardEffectDate& effect : card.Date) {
+    const bool hits = effect.DamDate.DamCount > 0, guards = effect.ArmDate.Count > 0;
+    if (hits) value.damage += std::max(0, effect.DamDate.Dam + fight.Str + fight.Excite) * effect.DamDate.DamCount;
+    if (guards) value.armour += std::max(0, effect.ArmDate.Arm + fight.Agi + fight.Vigil) * effect.ArmDate.Count;
+    if (!hits && !guards) value.other += kOtherEffectValue;
+  }
+  return value;
+}
+
+}  // namespace
+
+bool Bot::ActBattle(DateScreen& screen, Node& panel) {
+  FightCon& fight = static_cast<GameScreen&>(screen).FightCon;
+  if (!inBattle_) {
+    inBattle_ = true;
+    turns_ = 0;
+    refused_.clear();
+  }
+  if (!fight.Enemy[1].Name.empty()) lastFoe_ = fight.Enemy[1].Name;
+  for (const char* overlay : {"TeachPanel/One/Close", "OtherDes", "RelicCheck/Close", "PropTran/Close"})
+    if (ClickAt(screen, panel, overlay)) return true;
+  // The enemies act, or the victory follows the main enemy's fall: wait.
+  if (!fight.canUseCard || fight.Enemy[1].Name.empty()) return false;
+  if (PlayBestCard(screen, fight)) return true;
+  if (++turns_ > limits_.maxTurns) {
+    Fail("a battle lasted more than " + std::to_string(limits_.maxTurns) + " turns");
+    return false;
+  }
+  refused_.clear();
+  return fight.EndTurn && Click(screen, *fight.EndTurn);
+}
+
+bool Bot::PlayBestCard(DateScreen& screen, FightCon& fight) {
+  const int target = WeakestSlot(fight);
+  if (target < 0) return false;
+  const XEnemyDate& weakest = fight.Enemy[static_cast<size_t>(target)];
+  const int unblocked = std::max(0, Incoming(fight) - fight.Arm);
+  Card* best = nullptr;
+  double bestScore = 0;
+  for (const char* side : {"Left", "Right"}) {
+    const int energy = side == std::string_view("Left") ? fight.EnergyLeft : fight.EnergyRight;
+    for (Card* card : fight.Hand(side)) {
+      if (card->card.Cost > energy) continue;
+      if (std::find(refused_.begin(), refused_.end(), card->CardPos + "/" + card->card.CardName) != refused_.end()) continue;
+      const CardValue value = ValueOf(fight, card->card);
+      double worth = value.damage + value.other + kBlockWeight * std::min(value.armour, unblocked);
+      if (value.damage > 0 && value.damage >= weakest.Blood + weakest.Arm) worth += kFinishBonus;
+      const double score = worth / std::max(1, card->card.Cost) + (card->card.Cost == 0 ? 1 : 0);
+      if (score > bestScore) {
+        bestScore = score;
+        best = card;
+      }
+    }
+  }
+  if (!best) return false;
+  const std::string side = best->CardPos;  // the card is gone once played
+  const std::string name = side + "/" + best->card.CardName;
+  const size_t before = fight.Hand(side).size();
+  std::string error;
+  Note("play " + best->card.CardName);
+  screen.Drag(best->node, Card::DropPoint(fight, target), error);
+  // A refused card comes back to its hand: it is not tried again this turn. (Asked before a screen
+  // switch the play may have caused is carried out.)
+  if (fight.Hand(side).size() == before) refused_.push_back(name);
+  game_.Settle();
+  return true;
+}
+
+}  // namespace dw

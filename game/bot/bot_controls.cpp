@@ -1,0 +1,57 @@
+// The bot's hands: clicks on what a player can click, and its own draws.
+#include "engine/node.hpp"
+#include "game/bot/bot.hpp"
+#include "game/bot/bot_controls.hpp"
+#include "game/screens/game.hpp"
+
+namespace dw {
+
+namespace {
+
+constexpr size_t kRecentControls = 12;
+
+// "Parent/Name" of a control, enough to find it again on the screen.
+std::string ControlName(const Node& node) {
+  const Node* parent = node.Parent();
+  return (parent ? parent->name + "/" : std::string()) + node.name;
+}
+
+}  // namespace
+
+void Bot::Note(const std::string& what) {
+  recent_.push_back(what);
+  if (recent_.size() > kRecentControls) recent_.pop_front();
+}
+
+bool Bot::Click(DateScreen& screen, Node& node) {
+  std::string error;
+  Note(ControlName(node));
+  if (!screen.Click(node, error)) return false;
+  game_.Settle();  // a screen switch the click asked for happens now, as after a player's touch
+  return true;
+}
+
+bool Bot::ClickAt(DateScreen& screen, Node& from, const std::string& path) {
+  Node* node = from.FindPath(path);
+  if (!node || !node->shown || !node->interactable) return false;
+  return Click(screen, *node);
+}
+
+Node* Bot::Pick(const std::vector<Node*>& options) {
+  if (options.empty()) return nullptr;
+  return options[static_cast<size_t>(choices_.Range(0, static_cast<int>(options.size())))];
+}
+
+// The shown, interactable controls under `from` (hidden parents hide their children), in tree order.
+std::vector<Node*> BotClickables(Node& from) {
+  std::vector<Node*> found;
+  auto walk = [&found](auto& self, Node& node) -> void {
+    if (!node.shown) return;
+    if (node.interactable && (node.onClick || !node.binding.empty())) found.push_back(&node);
+    for (const auto& child : node.Children()) self(self, *child);
+  };
+  for (const auto& child : from.Children()) walk(walk, *child);
+  return found;
+}
+
+}  // namespace dw
