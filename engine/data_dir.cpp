@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -120,6 +121,20 @@ bool DataDir::Write(const std::string& name, const std::string& content, std::st
   }
   FlushFolder(root_);
   return true;
+}
+
+void DataDir::RemoveStaleTemps() {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root_, ec)) {
+    const std::string name = entry.path().filename().string();
+    const size_t mark = name.rfind(".tmp-");
+    if (mark == std::string::npos) continue;
+    char* end = nullptr;
+    const long pid = std::strtol(name.c_str() + mark + 5, &end, 10);
+    if (pid <= 0 || *end != '\0') continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // its writer still runs
+    fs::remove(entry.path(), ec);
+  }
 }
 
 void DataDir::Delete(const std::string& name) {

@@ -31,6 +31,10 @@ class DataDir {
   // returns the new name, or nothing if it could not be moved.
   std::optional<std::string> MoveAside(const std::string& name);
 
+  // Removes the temporary files a killed program left beside the save files (those of a process that
+  // no longer runs), so that they do not pile up in a player's folder.
+  void RemoveStaleTemps();
+
   static bool IsPlainName(const std::string& name);
 
  private:

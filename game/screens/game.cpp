@@ -20,6 +20,7 @@ std::unique_ptr<DateScreen> Game::Build(ScreenId id) {
 
 bool Game::Load(std::vector<std::string>& problems) {
   const size_t before = problems.size();
+  services.saves.RemoveStaleTemps();  // what a killed session was writing is not a save
   // The layouts are read while the content is.
   auto layouts = std::async(std::launch::async, [this] {
     std::vector<std::string> found;

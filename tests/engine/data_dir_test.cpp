@@ -1,6 +1,7 @@
 #include "engine/data_dir.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -71,6 +72,21 @@ TEST_F(DataDirTest, LeftoverTemporaryFilesFromACrashDoNotDisturb) {
   ASSERT_TRUE(dir.Write("SaveDate.json", "new"));
   EXPECT_EQ(dir.Read("SaveDate.json"), "new");
   EXPECT_FALSE(fs::exists(Root() / TempOf("SaveDate.json")));
+}
+
+TEST_F(DataDirTest, StaleTemporaryFilesOfEndedProgramsAreRemoved) {
+  DataDir dir(Root());
+  ASSERT_TRUE(dir.Write("SaveDate.json", "kept"));
+  // A program that has ended: a child that exits at once, already waited for.
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string stale = "SaveDate.json.tmp-" + std::to_string(ended);
+  for (const std::string& name : {stale, TempOf("GlobalDate.json"), std::string("notes.tmp-x")}) Put(Root() / name, "part");
+  dir.RemoveStaleTemps();
+  // This process still runs, and a name without a process number is not a temporary file of ours.
+  EXPECT_EQ(Entries(), (std::set<std::string>{"SaveDate.json", TempOf("GlobalDate.json"), "notes.tmp-x"}));
+  EXPECT_EQ(dir.Read("SaveDate.json"), "kept");
 }
 
 TEST_F(DataDirTest, FailedWriteReportsTheFileAndLeavesTheOldOne) {

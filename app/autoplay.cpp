@@ -1,0 +1,109 @@
+#include "app/autoplay.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+#include "engine/json_out.hpp"
+#include "game/bot/bot.hpp"
+#include "game/screens/game.hpp"
+
+namespace dw {
+
+namespace {
+
+constexpr const char* kModes[] = {"病栋", "梦魇", "恶意", "训练"};
+
+// Where a worker's game keeps its save files: memory-backed when the machine has it, since the bot
+// saves at every map point and nothing of it needs to outlive the run.
+std::filesystem::path WorkerSaves(unsigned worker) {
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                                   : std::filesystem::temp_directory_path();
+  return base / ("dreamward-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(worker));
+}
+
+std::string Summary(const std::vector<BotRun>& runs, double seconds) {
+  std::map<std::string, int> ended;
+  int failures = 0;
+  for (const BotRun& run : runs) {
+    ++ended[run.ended];
+    failures += run.Failed() ? 1 : 0;
+  }
+  JsonOut out;
+  out.BeginObject();
+  out.Key("summary");
+  out.Bool(true);
+  out.Key("runs");
+  out.Int(static_cast<std::int64_t>(runs.size()));
+  out.Key("failures");
+  out.Int(failures);
+  out.Key("ended");
+  out.BeginObject();
+  for (const auto& [how, count] : ended) {
+    out.Key(how);
+    out.Int(count);
+  }
+  out.EndObject();
+  out.Key("seconds");
+  out.Float(static_cast<float>(seconds));
+  out.Key("runsPerSecond");
+  out.Float(static_cast<float>(seconds > 0 ? static_cast<double>(runs.size()) / seconds : 0));
+  out.EndObject();
+  return out.Take();
+}
+
+}  // namespace
+
+int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& errors) {
+  const auto started = std::chrono::steady_clock::now();
+  const size_t count = static_cast<size_t>(std::max(options.runs, 0));
+  std::vector<BotRun> runs(count);
+  unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+  threads = static_cast<unsigned>(std::min<size_t>(threads, std::max<size_t>(count, 1)));
+  std::atomic<size_t> next{0};
+  std::atomic<bool> broken{false};
+  std::vector<std::thread> workers;
+  for (unsigned worker = 0; worker < threads; ++worker) {
+    workers.emplace_back([&, worker] {
+      const auto saves = WorkerSaves(worker);
+      {
+        Game game(GameOptions{options.data, options.mod, saves, options.seed});
+        std::vector<std::string> problems;
+        if (!game.Load(problems)) {
+          broken = true;
+          return;
+        }
+        Bot bot(game);
+        // Runs are independent: which worker plays one does not change how it goes.
+        for (size_t i; (i = next++) < count;) {
+          const std::string mode = options.mode.empty() ? kModes[i % std::size(kModes)] : options.mode;
+          runs[i] = bot.Play(options.seed + i, mode);
+        }
+        game.Close();
+      }
+      std::error_code ec;
+      std::filesystem::remove_all(saves, ec);
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  if (broken) {
+    errors << "dreamward: the game's data is broken (see --check-content); the bot cannot play\n";
+    return 1;
+  }
+  bool failed = false;
+  for (const BotRun& run : runs) {
+    out << run.ToJson() << "\n";
+    failed = failed || run.Failed();
+  }
+  out << Summary(runs, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()) << "\n";
+  return failed ? 1 : 0;
+}
+
+}  // namespace dw

@@ -1,0 +1,21 @@
+#pragma once
+// `dreamward --autoplay N`: the bot plays N runs headless, one JSON line each, then a summary line.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace dw {
+
+struct AutoplayOptions {
+  std::filesystem::path data, mod;
+  int runs = 0;
+  std::string mode;         // empty: the four modes in turn
+  std::uint64_t seed = 0;   // run i plays seed + i
+  unsigned threads = 0;     // 0: one per core
+};
+
+// 0 when every run reached its end, 1 when any failed (its line says why).
+int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& errors);
+
+}  // namespace dw
