@@ -14,6 +14,7 @@ size_t Node::SiblingIndex() const {
 
 Node& Node::Add(std::unique_ptr<Node> child) {
   child->parent_ = this;
+  if (child->animatingBelow_) MarkAnimating();
   children_.push_back(std::move(child));
   return *children_.back();
 }
@@ -36,6 +37,7 @@ void Node::MoveTo(Node& parent, size_t index) {
   parent_ = &parent;
   auto& children = parent.children_;
   children.insert(children.begin() + static_cast<std::ptrdiff_t>(std::min(index, children.size())), std::move(owned));
+  if (animatingBelow_) parent.MarkAnimating();
 }
 
 Node* Node::Find(std::string_view childName) const {

@@ -85,18 +85,28 @@ class Node : public NodeLooks {
   void SetTrigger(const std::string& trigger) {
     if (triggers_.size() >= kKeptTriggers) triggers_.erase(triggers_.begin());  // nobody reads them in play
     triggers_.push_back(trigger);
-    cues_.push_back(trigger);
+    Cue(trigger);
   }
   std::vector<std::string> TakeTriggers() { return std::exchange(triggers_, {}); }
   const std::vector<std::string>& Triggers() const { return triggers_; }
   void SetState(const std::string& state, bool on) {
     states[state] = on;
-    cues_.push_back(state + (on ? "=true" : "=false"));
+    Cue(state + (on ? "=true" : "=false"));
   }
   // Asks for the animation of `cue` without firing a trigger ("Create" when made from a template).
-  void Cue(const std::string& cue) { cues_.push_back(cue); }
+  void Cue(const std::string& cue) {
+    cues_.push_back(cue);
+    MarkAnimating();
+  }
   std::vector<std::string> TakeCues() { return std::exchange(cues_, {}); }
   Tween tween;  // the animation playing now
+  // This node or one below it has cues or a running animation, so a frame must visit it. Marking
+  // stops at the first marked ancestor: a marked node's ancestors are always marked.
+  bool AnimatingBelow() const { return animatingBelow_; }
+  void MarkAnimating() {
+    for (Node* node = this; node && !node->animatingBelow_; node = node->parent_) node->animatingBelow_ = true;
+  }
+  void SetAnimatingBelow(bool animating) { animatingBelow_ = animating; }
 
   std::unique_ptr<Component> component;
   template <class T> T* Get() const { return dynamic_cast<T*>(component.get()); }
@@ -134,6 +144,7 @@ class Node : public NodeLooks {
   static constexpr size_t kKeptTriggers = 64;
   std::vector<std::string> triggers_;
   std::vector<std::string> cues_;
+  bool animatingBelow_ = false;
 };
 
 }  // namespace dw

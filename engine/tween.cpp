@@ -79,6 +79,8 @@ TweenPose PoseOf(const Tween& tween) {
 }
 
 void AdvanceTweens(Node& root, float seconds, const AnimTable& defaults) {
+  // Only the marked part of the tree has anything to start or age.
+  if (!root.AnimatingBelow()) return;
   for (const std::string& cue : root.TakeCues()) {
     auto own = root.anims.find(cue);
     const std::string* declaration = own != root.anims.end() ? &own->second : nullptr;
@@ -87,8 +89,16 @@ void AdvanceTweens(Node& root, float seconds, const AnimTable& defaults) {
     Tween started;
     if (declaration && Parse(*declaration, started)) root.tween = started;
   }
-  if (!root.tween.kind.empty() && root.tween.age < root.tween.duration) root.tween.age += seconds;
-  for (const auto& child : root.Children()) AdvanceTweens(*child, seconds, defaults);
+  bool animating = false;
+  if (!root.tween.kind.empty() && root.tween.age < root.tween.duration) {
+    root.tween.age += seconds;
+    animating = root.tween.age < root.tween.duration;
+  }
+  for (const auto& child : root.Children()) {
+    AdvanceTweens(*child, seconds, defaults);
+    animating = animating || child->AnimatingBelow();
+  }
+  root.SetAnimatingBelow(animating);
 }
 
 }  // namespace dw

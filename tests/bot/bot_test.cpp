@@ -18,7 +18,9 @@ TEST_F(BotTest, PlaysEachModeToItsEnd) {
       ASSERT_FALSE(run.Failed()) << run.ToJson();
       EXPECT_EQ(run.mode, mode);
       EXPECT_TRUE(run.ended == "death" || run.ended == "ending" || run.ended == "training") << run.ToJson();
-      if (run.ended == "death") EXPECT_FALSE(run.killer.empty()) << run.ToJson();
+      if (run.ended == "death") {
+        EXPECT_FALSE(run.killer.empty()) << run.ToJson();
+      }
     }
   }
 }

@@ -61,6 +61,32 @@ TEST(TweenTest, ACopyMadeFromATemplatePlaysItsCreateAnimation) {
   EXPECT_TRUE(list.Child(0)->TakeTriggers().empty());  // a cue is not a trigger the game fired
 }
 
+TEST(TweenTest, AnAnimationDeepInTheTreeAgesWhereverItsNodeGoesUntilItEnds) {
+  Node root("Root");
+  Node& left = root.Add("Left");
+  Node& right = root.Add("Right");
+  Node& card = left.Add("Hand").Add("Card");
+  auto loose = std::make_unique<Node>("Made");
+  loose->Cue("Create");  // cued before it is in the tree
+  Node& made = right.Add(std::move(loose));
+  const AnimTable defaults = {{"Show", "pulse:0.4"}, {"Create", "pop:0.4"}};
+  card.SetTrigger("Show");
+  AdvanceTweens(root, 0.1f, defaults);
+  EXPECT_FLOAT_EQ(card.tween.age, 0.1f);
+  EXPECT_EQ(made.tween.kind, "pop");
+  card.MoveTo(right, 0);  // mid-animation, into a branch with nothing else playing
+  made.tween = {};
+  AdvanceTweens(root, 0.1f, defaults);
+  EXPECT_FLOAT_EQ(card.tween.age, 0.2f);
+  AdvanceTweens(root, 0.3f, defaults);
+  EXPECT_TRUE(Resting(card));
+  // Once everything rests, a frame visits nothing; a new trigger is found again.
+  EXPECT_FALSE(root.AnimatingBelow());
+  card.SetTrigger("Show");
+  AdvanceTweens(root, 0.1f, defaults);
+  EXPECT_FLOAT_EQ(card.tween.age, 0.1f);
+}
+
 TEST(TweenTest, ATemplatesAnimationsCopyWithItAndBadKindsAreReported) {
   std::vector<std::string> problems;
   auto node = Layouts::ParseNode(R"({"name":"Hit","anims":{"Show":"flash:0.2"}})", "t.json", problems);
