@@ -11,6 +11,7 @@
 #include "engine/operations.hpp"
 #include "engine/utf8.hpp"
 #include "game/content/all_res.hpp"
+#include "game/picks/gift_card.hpp"
 #include "game/props/prop_chose_pre.hpp"
 #include "game/props/prop_des.hpp"
 #include "game/screens/date_screen.hpp"
@@ -27,14 +28,6 @@ constexpr int kFreshCostRise = 5;
 constexpr int kMaxPropLev = 10;
 constexpr int kDreamPrice = 300;
 constexpr const char* kDream = "梦魇";
-
-struct Rarity {
-  const char* tag;
-  int stars;  // "Star1", then "Star2"
-};
-constexpr Rarity kRarities[] = {{"[普通]", 0}, {"[稀有]", 1}, {"[史诗]", 2}};
-
-const Rarity& RarityOf(int Rar) { return kRarities[std::clamp(Rar, 0, static_cast<int>(std::size(kRarities)) - 1)]; }
 
 // A start value added to every new run: its entry under "State", and what a rise costs and gives.
 struct StartValue {
@@ -117,11 +110,7 @@ void GiftCon::FreshGift() {
     const auto picked = left.begin() + screen_.services.random.Range(0, static_cast<int>(left.size()));
     if (Node* card = screen_.services.layouts.Instantiate(kGiftPre, *List)) {
       card->name = picked->Name;
-      const Rarity& rarity = RarityOf(picked->Rar);
-      SetText(card->Find("Name"), picked->Name);
-      SetText(card->Find("Des"), rarity.tag + std::string("\n\n") + picked->Des);
-      for (int star = 1; star <= 2; ++star)
-        if (Node* mark = card->Find("Star" + std::to_string(star))) mark->shown = rarity.stars >= star;
+      ShowGiftCard(*card, *picked);
     }
     gifts.push_back(picked->Name);
     left.erase(picked);
