@@ -8,6 +8,7 @@
 #include <future>
 #include <iostream>
 
+#include "app/dialogue_tools.hpp"
 #include "app/driver.hpp"
 #include "app/options.hpp"
 #include "app/window/glyph_check.hpp"
@@ -102,6 +103,14 @@ int main(int argc, char** argv) {
     }
     case Action::CheckGlyphs:
       return dw::CheckGlyphs(game.services.files, std::cout);
+    case Action::ImportDialogues: {
+      // By default into the dialogues file of the mod when there is one, else of the data folder.
+      const fs::path out = !line->out.empty() ? fs::path(line->out)
+                           : (options.mod.empty() ? options.data : options.mod) / "content" / "dialogues.json";
+      return dw::ImportDialoguesTool(line->xlsx, out, std::cout, std::cerr);
+    }
+    case Action::ExportDialogues:
+      return dw::ExportDialoguesTool(game.services.content.Dialogues, line->xlsx, std::cout, std::cerr);
     default:
       return Fail("this command is not available in this build yet", 1);
   }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/clock.hpp"
+#include "engine/xlsx_con.hpp"
 
 namespace dw {
 
@@ -220,6 +221,14 @@ class Control {
   void SettleRun(Node& panel, Node& des, const std::string& text, int points);
 
  public:
+  // ---- Dialogue import, a development tool (control_import.cpp) ----
+  XLSXCon XLSX;  // reads the dialogue workbook
+  // ReadDia replaces the registry's dialogues with the workbook's; ReadTarDia appends the dialogue
+  // of row Tar (an earlier one of the same name is still the one found). On a bad workbook the
+  // dialogues stay as they were and `error` names the row and column.
+  bool ReadDia(std::string& error);
+  bool ReadTarDia(int Tar, std::string& error);
+
   std::string CardCheckBack;  // the last text of the card description composer
   // Composes the description of a card (or deck entry) of the content's card list into CardCheckBack.
   void CardCheck(const std::string& Name);

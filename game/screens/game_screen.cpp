@@ -16,7 +16,8 @@ GameScreen::GameScreen(Services& services_)
       ScenePanelCon(Control),
       CharDateCheck(Control),
       DateCheckCon(Control),
-      CardFightCheck(Control) {
+      CardFightCheck(Control),
+      NowLoad(Control, [this](const std::string& message) { Notify(message); }) {
   Control.Dia = &Dia;
   Control.Fight = &FightCon;
   Control.Tower = &TowerCon;
@@ -33,6 +34,8 @@ GameScreen::GameScreen(Services& services_)
                                                           &CharDateCheck, &DateCheckCon, &CardFightCheck})
     panels->Bind(*this, Canvas, operations);
   Persist.ValueTipAnim = Control.ValueTipAnim;
+  NowLoad.Bind(operations);
+  clock.EachFrame([this](float) { NowLoad.Update(); });
 }
 
 void GameScreen::Start() { Control.Start(); }

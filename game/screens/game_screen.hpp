@@ -10,6 +10,7 @@
 #include "game/fight/fight_con.hpp"
 #include "game/jump/jump_con.hpp"
 #include "game/run/control.hpp"
+#include "game/run/now_load.hpp"
 #include "game/screens/date_screen.hpp"
 #include "game/shop/card_buy_con.hpp"
 #include "game/small_game/small_game_con.hpp"
@@ -38,6 +39,7 @@ class GameScreen : public DateScreen {
   dw::CharDateCheck CharDateCheck;
   dw::DateCheckCon DateCheckCon;
   dw::CardFightCheck CardFightCheck;
+  dw::NowLoad NowLoad;  // the maintenance trigger, polled every frame
 };
 
 }  // namespace dw
