@@ -8,6 +8,7 @@
 #include <future>
 #include <iostream>
 
+#include "app/autoplay.hpp"
 #include "app/dialogue_tools.hpp"
 #include "app/driver.hpp"
 #include "app/options.hpp"
@@ -77,6 +78,18 @@ int main(int argc, char** argv) {
   options.seed = line->seed;
   if (!options.mod.empty() && !fs::is_directory(options.mod)) return Fail("the mod folder " + line->mod + " does not exist", 1);
 
+  if (line->action == Action::ImportDialogues) {
+    // Needs nothing of the content, so that it can also mend a broken dialogues file. By default it
+    // writes the dialogues file of the mod when there is one, else of the data folder.
+    const fs::path out = !line->out.empty() ? fs::path(line->out)
+                         : (options.mod.empty() ? options.data : options.mod) / "content" / "dialogues.json";
+    return dw::ImportDialoguesTool(line->xlsx, out, std::cout, std::cerr);
+  }
+  if (line->action == Action::Autoplay) {
+    return dw::RunAutoplay(dw::AutoplayOptions{options.data, options.mod, line->runs, line->mode, line->seed, 0},
+                           std::cout, std::cerr);
+  }
+
   dw::Game game(options);
   std::vector<std::string> problems;
   auto report = [&problems](bool loaded) {
@@ -103,12 +116,6 @@ int main(int argc, char** argv) {
     }
     case Action::CheckGlyphs:
       return dw::CheckGlyphs(game.services.files, std::cout);
-    case Action::ImportDialogues: {
-      // By default into the dialogues file of the mod when there is one, else of the data folder.
-      const fs::path out = !line->out.empty() ? fs::path(line->out)
-                           : (options.mod.empty() ? options.data : options.mod) / "content" / "dialogues.json";
-      return dw::ImportDialoguesTool(line->xlsx, out, std::cout, std::cerr);
-    }
     case Action::ExportDialogues:
       return dw::ExportDialoguesTool(game.services.content.Dialogues, line->xlsx, std::cout, std::cerr);
     default:

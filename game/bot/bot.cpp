@@ -10,7 +10,6 @@ namespace dw {
 
 namespace {
 
-constexpr double kFrame = 0.1;  // a wait: long enough for the slow parts, short for the quick ones
 constexpr std::uint64_t kChoiceSalt = 0x9e3779b97f4a7c15ull;
 
 // The title screen's panels that can sit over its menu, bottom first.
@@ -58,7 +57,7 @@ BotRun Bot::Play(std::uint64_t seed, const std::string& mode, const std::string&
   }
   run_.pair = left_ + "+" + right_;
   idleWaits_ = 0;
-  settled_ = modeChosen_ = skipped_ = boughtHere_ = usedHubRest_ = usedHubShop_ = false;
+  settled_ = modeChosen_ = skipped_ = boughtHere_ = usedHubRest_ = usedHubShop_ = usedHubOuting_ = false;
   outcome_.clear();
   lastFoe_.clear();
   hubDay_ = -1;

@@ -13,12 +13,16 @@
 //     turn ends when nothing more is worth playing.
 //   - Map: a rest point when life is below half, otherwise fights and events are preferred over
 //     shops and upgrades (the shop only with gold to spend).
-//   - Rewards: a card from the pool of either character (the cheapest-first card of the offer is
-//     not preferred: the first offer is taken); the first relic offered.
+//   - Rewards: a card drawn from the offer of either character's pool; the first relic offered.
 //   - Rest: sleep below two thirds of life, otherwise an upgrade, otherwise the first choice.
 //   - Shop: the first card it can pay while keeping 40 gold, at most one per visit.
 //   - Dialogues and events: the skip, then a random choice among those open.
-//   - Hub: a training reward while any is left, then the day goes by (or the training fight starts).
+//   - Hub: a training reward while any is left, then the training fight; elsewhere a rest below half
+//     life, the shop with 100 gold, one outing a day (a dice board or a mini-game when offered),
+//     then the day goes by.
+//   - Dice board: the forks drawn at random, special dice spent as they come, else the normal die.
+//   - Mini-games: the stop bar stopped inside its top fifth, the fly-by tapped while a star is in the
+//     check zone.
 //   - Death and endings: the settlement, then back to the title, where the run ends.
 #include <cstdint>
 #include <deque>
@@ -69,10 +73,16 @@ class Bot {
   // Plays one run from the title screen on fresh save files. `pair` may be empty: one is drawn.
   BotRun Play(std::uint64_t seed, const std::string& mode, const std::string& pair = "");
 
+  // Plays the battle now on the game screen to its victory; its player turns, or -1 when it was lost,
+  // left the screen or did not end.
+  int PlayBattle();
+
   // The six characters, in the selection screen's order.
   static const std::vector<std::string>& Characters();
 
  private:
+  static constexpr double kFrame = 0.1;  // a wait: long enough for the slow parts, short for the quick ones
+
   // One action or one wait; false once the run is over.
   bool Step();
   bool StepTitle(DateScreen& screen, Node& canvas);
@@ -127,7 +137,7 @@ class Bot {
   bool skipped_ = false;      // the dialogue on screen was skipped to its last lines
   bool boughtHere_ = false;   // a card was bought in the shop on screen
   int hubDay_ = -1;           // the day of the hub's last visits
-  bool usedHubRest_ = false, usedHubShop_ = false;
+  bool usedHubRest_ = false, usedHubShop_ = false, usedHubOuting_ = false;
 };
 
 }  // namespace dw

@@ -71,11 +71,27 @@ bool Bot::ActBattle(DateScreen& screen, Node& panel) {
   if (!fight.canUseCard || fight.Enemy[1].Name.empty()) return false;
   if (PlayBestCard(screen, fight)) return true;
   if (++turns_ > limits_.maxTurns) {
-    Fail("a battle lasted more than " + std::to_string(limits_.maxTurns) + " turns");
+    Fail("the battle against " + fight.Enemy[1].Name + " lasted more than " + std::to_string(limits_.maxTurns) +
+         " turns (life " + std::to_string(fight.Blood) + ", the enemy's " + std::to_string(fight.Enemy[1].Blood) + ")");
     return false;
   }
   refused_.clear();
   return fight.EndTurn && Click(screen, *fight.EndTurn);
+}
+
+int Bot::PlayBattle() {
+  auto* screen = dynamic_cast<GameScreen*>(game_.Current());
+  if (!screen || !screen->FightCon.Panel) return -1;
+  const int wins = screen->Res.SaveDate.FightCount;
+  run_ = BotRun{};
+  inBattle_ = false;
+  for (int step = 0; step < limits_.maxSteps && run_.failure.empty(); ++step) {
+    if (screen->Res.SaveDate.FightCount != wins) return turns_;
+    if (!screen->FightCon.Panel->shown) return -1;
+    if (!ActBattle(*screen, *screen->FightCon.Panel)) Wait(kFrame);
+    if (game_.Current() != screen) return -1;  // a defeat reloads the screen
+  }
+  return -1;
 }
 
 bool Bot::PlayBestCard(DateScreen& screen, FightCon& fight) {

@@ -25,15 +25,16 @@ void Bot::Note(const std::string& what) {
 
 bool Bot::Click(DateScreen& screen, Node& node) {
   std::string error;
-  Note(ControlName(node));
+  const std::string name = ControlName(node);  // a click may remove its own control
   if (!screen.Click(node, error)) return false;
+  Note(name);
   game_.Settle();  // a screen switch the click asked for happens now, as after a player's touch
   return true;
 }
 
 bool Bot::ClickAt(DateScreen& screen, Node& from, const std::string& path) {
   Node* node = from.FindPath(path);
-  if (!node || !node->shown || !node->interactable) return false;
+  if (!node || !node->Active() || !node->interactable) return false;
   return Click(screen, *node);
 }
 

@@ -1,5 +1,6 @@
 // The bot on the game screen's panels outside the battle.
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/node.hpp"
@@ -15,6 +16,7 @@ namespace dw {
 namespace {
 
 constexpr int kShopReserve = 40;  // gold kept back after a purchase
+constexpr float kStopFrom = 170, kStopTo = 190;  // where the bot stops the running bar
 
 // The game screen's panels the bot answers, in the canvas's order (a later one lies on top).
 using PanelAct = bool (Bot::*)(DateScreen&, Node&);
@@ -144,7 +146,7 @@ bool Bot::ActHub(DateScreen& screen, Node& panel) {
   const PlayerDate& player = Player(screen);
   if (player.Day != hubDay_) {
     hubDay_ = player.Day;
-    usedHubRest_ = usedHubShop_ = false;
+    usedHubRest_ = usedHubShop_ = usedHubOuting_ = false;
   }
   if (!usedHubRest_ && player.Blood * 2 < player.MaxBlood && ClickAt(screen, *hub, "List/Rest")) {
     usedHubRest_ = true;
@@ -154,6 +156,13 @@ bool Bot::ActHub(DateScreen& screen, Node& panel) {
     usedHubShop_ = true;
     return true;
   }
+  // One outing a day: a dice board or a mini-game when the hub offers one.
+  if (!usedHubOuting_)
+    for (const char* outing : {"List/Board", "List/StopGame", "List/FlyGame"})
+      if (ClickAt(screen, *hub, outing)) {
+        usedHubOuting_ = true;
+        return true;
+      }
   return ClickAt(screen, *hub, "Pass");
 }
 
@@ -213,8 +222,34 @@ bool Bot::Settle(DateScreen& screen, Node& settlement) {
   return settled_;
 }
 
-bool Bot::ActMiniGame(DateScreen& screen, Node& panel) { return ActClose(screen, panel); }
+bool Bot::ActMiniGame(DateScreen& screen, Node& panel) {
+  for (const char* back : {"Stop/Reward/Box/Back", "Point/Reward/Box/Back", "Unknown/Box/Back"})
+    if (ClickAt(screen, panel, back)) return true;
+  if (Node* stop = panel.Find("Stop"); stop && stop->shown) {
+    // The bar pays double in its top fifth: stop well inside it.
+    const Node* bar = stop->FindPath("Bar/Slide");
+    return bar && bar->value >= kStopFrom && bar->value <= kStopTo && ClickAt(screen, *stop, "StopBtn");
+  }
+  if (Node* fly = panel.Find("Point"); fly && fly->shown) {
+    // Tap while a star is inside the check zone (the star template and the zone share the strip's units).
+    const Node* zone = fly->FindPath("Strip/CheckZone");
+    const Node* stars = fly->FindPath("Strip/Stars");
+    if (!zone || !stars) return false;
+    for (const auto& star : stars->Children())
+      if (std::abs(star->rect.x - zone->rect.x) * 2 < zone->rect.w && ClickAt(screen, *fly, "CheckBtn")) {
+        Wait(kFrame);  // the star moves on while the zone is open
+        return true;
+      }
+  }
+  return false;
+}
 
-bool Bot::ActBoard(DateScreen& screen, Node& panel) { return ActClose(screen, panel); }
+bool Bot::ActBoard(DateScreen& screen, Node& panel) {
+  if (ClickAt(screen, panel, "TeachPanel/Box/Close")) return true;
+  if (Node* way = Pick(Under(panel, "Chose"))) return Click(screen, *way);
+  // Special dice are spent as they come, on the face they show; a walk disables both dice.
+  if (screen.Res.SaveDate.SpecDiceCount > 0 && ClickAt(screen, panel, "DicePanel/SpecDice")) return true;
+  return ClickAt(screen, panel, "DicePanel/Dice");
+}
 
 }  // namespace dw

@@ -35,7 +35,7 @@ struct Request {
 };
 
 void Report(const NowLoad& load, bool done, const std::string& error, const Notify& notify) {
-  if (!done && notify) notify("the dialogue import failed: " + load.Con.XLSX.DiaBook.string() + ": " + error);
+  if (!done && notify) notify("对话导入失败：" + load.Con.XLSX.DiaBook.string() + "：" + error);
 }
 
 void ImportAll(NowLoad& load, const Notify& notify) {
@@ -80,7 +80,7 @@ void NowLoad::Bind(Operations& operations) {
           this->*request.flag = true;
           return;
         }
-        if (notify_) notify_("NowLoad has no request " + args[0]);
+        if (notify_) notify_("没有名为“" + args[0] + "”的维护请求");
       },
       1);
   operations.Add(
