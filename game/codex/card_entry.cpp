@@ -25,14 +25,6 @@ XCardDate RecordOf(const AllRes& res, const std::string& CardName) {
 
 }  // namespace
 
-CardEntry SplitCardEntry(const std::string& entry) {
-  const size_t first = entry.find('/');
-  if (first == std::string::npos) return {entry, ""};
-  const size_t second = entry.find('/', first + 1);
-  const size_t length = second == std::string::npos ? std::string::npos : second - first - 1;
-  return {entry.substr(0, first), entry.substr(first + 1, length)};
-}
-
 void NeedCardEntryTemplates(Screen& screen, const Layouts& layouts) {
   for (const char* name : {kCardPre, kAddMark}) layouts.Need(screen, name);
 }

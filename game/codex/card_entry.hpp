@@ -10,14 +10,6 @@ class Layouts;
 class Node;
 class Screen;
 
-// A deck or pile entry: the card's name, then after "/" the addition this copy carries (up to a
-// possible second "/").
-struct CardEntry {
-  std::string CardName;
-  std::string CardAdd;  // empty for a plain card
-};
-CardEntry SplitCardEntry(const std::string& entry);
-
 // Reports the templates of the card views missing from the layouts.
 void NeedCardEntryTemplates(Screen& screen, const Layouts& layouts);
 

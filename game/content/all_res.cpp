@@ -24,6 +24,14 @@ std::string PictureList::Find(const std::string& name) const {
 
 std::string EntryCardName(const std::string& entry) { return entry.substr(0, entry.find('/')); }
 
+CardEntry SplitCardEntry(const std::string& entry) {
+  const size_t first = entry.find('/');
+  if (first == std::string::npos) return {entry, ""};
+  const size_t second = entry.find('/', first + 1);
+  const size_t length = second == std::string::npos ? std::string::npos : second - first - 1;
+  return {entry.substr(0, first), entry.substr(first + 1, length)};
+}
+
 AllRes::AllRes(const Content& content, const Layouts& layouts)
     : SaveDate(content.NewRun),
       AllAllyDate(content.Allies),

@@ -80,4 +80,12 @@ class AllRes {
 // The card name of a deck entry: the part before "/".
 std::string EntryCardName(const std::string& entry);
 
+// A deck or pile entry: the card's name, then after "/" the addition this copy carries (up to a
+// possible second "/").
+struct CardEntry {
+  std::string CardName;
+  std::string CardAdd;  // empty for a plain card
+};
+CardEntry SplitCardEntry(const std::string& entry);
+
 }  // namespace dw

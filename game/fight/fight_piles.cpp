@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
-#include <tuple>
 
 #include "engine/des_self.hpp"
 #include "engine/layouts.hpp"
@@ -26,14 +25,6 @@ constexpr const char* kDreamer = "梦行";  // the character who draws from the 
 constexpr float kEffectLife = 1.2f;       // effects and floating texts go after this long
 constexpr float kFlightTime = 0.45f;      // a thrown object lands this long after it is thrown
 constexpr float kHandGap = 8;             // between hand cards while they fit side by side
-
-// A pile entry: the card name, then after "/" the add-on (up to a possible second "/").
-std::pair<std::string, std::string> SplitEntry(const std::string& entry) {
-  const size_t first = entry.find('/');
-  if (first == std::string::npos) return {entry, ""};
-  const size_t second = entry.find('/', first + 1);
-  return {entry.substr(0, first), entry.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1)};
-}
 
 Vec2 Centre(const Node& node) {
   const Box box = PlaceNode(node);
@@ -62,14 +53,14 @@ void FightCon::Draw(const std::string& side, int Count) {
   auto& draw = left ? DrawCardLeft : DrawCardRight;
   auto& dead = left ? DeadCardLeft : DeadCardRight;
   for (int i = 0; i < Count; ++i) {
-    std::string name, addOn;
+    CardEntry entry;
     if (shownName && shownName->text == kDreamer && (Special.inKillDream || Special.inCurseDream)) {
       const auto& dream = Special.inCurseDream ? CurseDreamCard : KillDreamCard;
       if (dream.empty()) {
         std::cerr << "dreamward: no dream cards to draw\n";
         continue;
       }
-      name = dream[static_cast<size_t>(Con.links.random.Range(0, static_cast<int>(dream.size())))];
+      entry.CardName = dream[static_cast<size_t>(Con.links.random.Range(0, static_cast<int>(dream.size())))];
     } else {
       if (draw.empty()) {
         draw.insert(draw.end(), dead.begin(), dead.end());
@@ -77,10 +68,10 @@ void FightCon::Draw(const std::string& side, int Count) {
       }
       if (draw.empty()) draw.emplace_back(kFiller);
       const auto pick = draw.begin() + Con.links.random.Range(0, static_cast<int>(draw.size()));
-      std::tie(name, addOn) = SplitEntry(*pick);
+      entry = SplitCardEntry(*pick);
       draw.erase(pick);
     }
-    if (Card* card = CreatCard(name, addOn, side)) card->node.SetTrigger(left ? "isLeftDraw" : "isRightDraw");
+    if (Card* card = CreatCard(entry.CardName, entry.CardAdd, side)) card->node.SetTrigger(left ? "isLeftDraw" : "isRightDraw");
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/codex/card_entry.hpp"
+#include "game/content/all_res.hpp"
 #include "tests/codex/codex_fixture.hpp"
 
 namespace dw::testing_support {
