@@ -71,8 +71,12 @@ bool Bot::ActBattle(DateScreen& screen, Node& panel) {
   if (!fight.canUseCard || fight.Enemy[1].Name.empty()) return false;
   if (PlayBestCard(screen, fight)) return true;
   if (++turns_ > limits_.maxTurns) {
+    const auto count = [](const auto& list) { return std::to_string(list.size()); };
     Fail("the battle against " + fight.Enemy[1].Name + " lasted more than " + std::to_string(limits_.maxTurns) +
-         " turns (life " + std::to_string(fight.Blood) + ", the enemy's " + std::to_string(fight.Enemy[1].Blood) + ")");
+         " turns (life " + std::to_string(fight.Blood) + ", the enemy's " + std::to_string(fight.Enemy[1].Blood) +
+         "; cards in hand, draw and discard piles " + count(fight.Hand("Left")) + "+" + count(fight.Hand("Right")) + ", " +
+         count(fight.DrawCardLeft) + "+" + count(fight.DrawCardRight) + ", " + count(fight.DeadCardLeft) + "+" +
+         count(fight.DeadCardRight) + ")");
     return false;
   }
   refused_.clear();
