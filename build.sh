@@ -2,6 +2,9 @@
 # Sets up a Debian 12 machine for dreamward, builds it and plays or tests it.
 #   ./build.sh play   install what is missing, build, start the game
 #   ./build.sh test   install what is missing, build and run every test (also under ASan+UBSan)
+#   ./build.sh soak [RUNS]      the autoplay bot under ASan+UBSan, all four modes in turn (default 200;
+#                               10000 for a release)
+#   ./build.sh fuzz [SECONDS]   replay the fuzzers' regressions, then fuzz each reader (default 60 s each)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -32,6 +35,12 @@ build() {  # build DIR COMPILER [CMAKE OPTIONS...]
   ninja -C "$dir" -j "$jobs"
 }
 
+# The clang build with AddressSanitizer and UndefinedBehaviorSanitizer: the tests, the soak and the
+# fuzzers share it.
+build_sanitize() {
+  build build-sanitize clang++ -DCMAKE_BUILD_TYPE=Debug -DDREAMWARD_SANITIZE=ON -DDREAMWARD_FUZZ=ON -DDREAMWARD_BENCH=OFF
+}
+
 case "${1:-}" in
   play)
     install_missing
@@ -44,12 +53,44 @@ case "${1:-}" in
     install_missing
     build build g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
     ctest --test-dir build -j "$jobs" --output-on-failure
-    build build-sanitize clang++ -DCMAKE_BUILD_TYPE=Debug -DDREAMWARD_SANITIZE=ON -DDREAMWARD_BENCH=OFF
+    build_sanitize
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
     ;;
+  soak)
+    install_missing
+    build_sanitize
+    # Any sanitizer report ends the run with an error; a run the bot cannot finish fails the step too.
+    if ! ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+         ./build-sanitize/dreamward --autoplay "${2:-200}" --seed 1 >build-sanitize/soak.jsonl; then
+      grep '"failure"' build-sanitize/soak.jsonl | head -n 20 >&2 || true
+      tail -n 1 build-sanitize/soak.jsonl >&2
+      exit 1
+    fi
+    tail -n 1 build-sanitize/soak.jsonl
+    ;;
+  fuzz)
+    install_missing
+    build_sanitize
+    seconds=${2:-60}
+    for target in build-sanitize/*_fuzz; do
+      name=$(basename "$target" _fuzz)
+      regressions=fuzz/regressions/$name
+      if compgen -G "$regressions/*" >/dev/null; then "$target" "$regressions"/* 2>&1 | tail -n 1; fi
+      # New inputs go to a working corpus in the build folder; the shipped seeds stay small.
+      mkdir -p "build-sanitize/fuzz-corpus/$name" "build-sanitize/fuzz-crashes"
+      echo "fuzzing $name for ${seconds}s"
+      if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+           -artifact_prefix="build-sanitize/fuzz-crashes/$name-" "build-sanitize/fuzz-corpus/$name" "fuzz/corpus/$name" \
+           >"build-sanitize/fuzz-$name.log" 2>&1; then
+        tail -n 40 "build-sanitize/fuzz-$name.log"
+        echo "the $name fuzzer found a crash: its input is in build-sanitize/fuzz-crashes/; keep it in $regressions/" >&2
+        exit 1
+      fi
+    done
+    ;;
   *)
-    echo "usage: ./build.sh play | test" >&2
+    echo "usage: ./build.sh play | test | soak [RUNS] | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

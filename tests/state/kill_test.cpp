@@ -81,6 +81,11 @@ TEST(KillTest, EverySaveSurvivesAKillWholeAndTheGameStartsFromIt) {
   const fs::path script = WriteSavingScript(folder);
   Random moments(20261223);
   int lastGold = -1;
+  // The game that starts from each kill's files: its content is read once, its screen opened afresh
+  // each time, which reads the save files again as a new start does.
+  Game game(GameOptions{DREAMWARD_DATA_DIR, {}, saves, 1});
+  std::vector<std::string> problems;
+  ASSERT_TRUE(game.Load(problems)) << problems.front();
   for (int kill = 0; kill < kKills; ++kill) {
     std::error_code ec;
     const auto before = fs::exists(saves / "SaveDate.json") ? fs::last_write_time(saves / "SaveDate.json", ec)
@@ -95,9 +100,7 @@ TEST(KillTest, EverySaveSurvivesAKillWholeAndTheGameStartsFromIt) {
 
     ExpectWhole<SaveDate>(saves / "SaveDate.json", kill);
     ExpectWhole<GlobalDate>(saves / "GlobalDate.json", kill);
-    Game game(GameOptions{DREAMWARD_DATA_DIR, {}, saves, 1});
-    std::vector<std::string> problems;
-    ASSERT_TRUE(game.Load(problems)) << problems.front();
+    game.services.saves.RemoveStaleTemps();  // as every start does
     game.Open(ScreenId::Game);
     // The run goes on from the last whole save: its gold never goes back.
     const int gold = game.Current()->Res.SaveDate.playerDate.Gold;
