@@ -21,7 +21,10 @@ class GameFixture : public ::testing::Test {
   GameFixture()
       : saves_(std::filesystem::temp_directory_path() /
                ("dreamward-game-" + std::to_string(::getpid()) + "-" + std::to_string(++Count()))),
-        game_(GameOptions{DREAMWARD_DATA_DIR, {}, saves_, 7}) {}
+        game_(GameOptions{DREAMWARD_DATA_DIR, {}, saves_, 7}) {
+    // A crashed test of an earlier process with the same number may have left its folder behind.
+    std::filesystem::remove_all(saves_);
+  }
   ~GameFixture() override {
     game_.Close();
     std::filesystem::remove_all(saves_);
