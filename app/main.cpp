@@ -55,13 +55,14 @@ int RunGameWindow(dw::Game& game, const dw::CommandLine& line, std::function<boo
 }
 
 int main(int argc, char** argv) {
-  // Two threads read the content and the layouts at start: two heaps keep what they read from
-  // lying in a heap per thread for the rest of the game (one alone makes them queue for it).
-  mallopt(M_ARENA_MAX, 2);
   std::string error;
   auto line = dw::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!line) return Fail(error + "\n" + dw::UsageText(), 2);
   using Action = dw::CommandLine::Action;
+  // Two threads read the content and the layouts at start: two heaps keep what they read from
+  // lying in a heap per thread for the rest of the game (one alone makes them queue for it). The
+  // bot's players, one per core, each keep a heap of their own.
+  if (line->action != Action::Autoplay) mallopt(M_ARENA_MAX, 2);
   if (line->action == Action::Help) {
     std::cout << dw::UsageText();
     return 0;

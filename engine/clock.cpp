@@ -1,6 +1,7 @@
 #include "engine/clock.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace dw {
 
@@ -24,6 +25,13 @@ Clock::~Clock() {
   for (Timer& timer : timers_) {
     if (timer.resume) timer.resume.promise().clock = nullptr;
   }
+}
+
+double Clock::UntilNextDue() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Timer& timer : timers_)
+    if (timer.period <= 0) next = std::min(next, timer.due - now_);
+  return std::max(next, 0.0);
 }
 
 void Clock::Advance(double seconds) {

@@ -61,6 +61,10 @@ class Clock {
   // counted from inside a call do not drift with the frame length. Not to be called from inside.
   void Advance(double seconds);
 
+  // Seconds until the next delayed call or waiting routine comes due (repeating calls left out);
+  // infinity when none waits.
+  double UntilNextDue() const;
+
   Handle After(double seconds, std::function<void()> call);
   // First call `first` seconds from now, then every `period` seconds (a long frame runs it once per
   // period it covers).

@@ -112,14 +112,14 @@ bool DataDir::Write(const std::string& name, const std::string& content, std::st
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail(failure());
   std::string why;
-  if (!WriteAll(fd, content) || ::fsync(fd) != 0) why = failure();
+  if (!WriteAll(fd, content) || (durable_ && ::fsync(fd) != 0)) why = failure();
   if (::close(fd) != 0 && why.empty()) why = failure();
   if (why.empty() && ::rename(temp.c_str(), path.c_str()) != 0) why = failure();
   if (!why.empty()) {
     ::unlink(temp.c_str());
     return fail(why);
   }
-  FlushFolder(root_);
+  if (durable_) FlushFolder(root_);
   return true;
 }
 

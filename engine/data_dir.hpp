@@ -25,6 +25,9 @@ class DataDir {
   // old one and flushes the folder, so a crash leaves either the old or the new file. False on failure
   // (with `error` saying why); the old file is then untouched.
   bool Write(const std::string& name, const std::string& content, std::string* error = nullptr);
+  // Without durability a write still replaces the file whole, but is not flushed to the disk: for
+  // folders nothing needs to outlive, such as the autoplay bot's (a player's saves are always flushed).
+  void SetDurable(bool durable) { durable_ = durable; }
   // Deletes the file if present.
   void Delete(const std::string& name);
   // Renames a damaged file to NAME.damaged-STAMP (a number is added if that exists too) and
@@ -40,6 +43,7 @@ class DataDir {
  private:
   std::filesystem::path root_;
   std::function<std::string()> stamp_;
+  bool durable_ = true;
 };
 
 }  // namespace dw

@@ -1,5 +1,6 @@
 #include "game/bot/bot.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -36,7 +37,10 @@ const std::vector<std::string>& Bot::Characters() {
   return names;
 }
 
-Bot::Bot(Game& game, BotLimits limits) : game_(game), limits_(limits) {}
+Bot::Bot(Game& game, BotLimits limits) : game_(game), limits_(limits) {
+  // The bot's saves are written as a player's are, but nothing of them needs to survive a crash.
+  game_.services.saves.SetDurable(false);
+}
 
 BotRun Bot::Play(std::uint64_t seed, const std::string& mode, const std::string& pair) {
   const auto started = std::chrono::steady_clock::now();
@@ -57,7 +61,7 @@ BotRun Bot::Play(std::uint64_t seed, const std::string& mode, const std::string&
   }
   run_.pair = left_ + "+" + right_;
   idleWaits_ = 0;
-  settled_ = modeChosen_ = skipped_ = boughtHere_ = usedHubRest_ = usedHubShop_ = usedHubOuting_ = false;
+  settled_ = modeChosen_ = watching_ = skipped_ = boughtHere_ = usedHubRest_ = usedHubShop_ = usedHubOuting_ = false;
   outcome_.clear();
   lastFoe_.clear();
   hubDay_ = -1;
@@ -112,11 +116,16 @@ bool Bot::Step() {
     Fail("stalled: nothing to do for " + std::to_string(limits_.maxIdleWaits) + " waits");
     return false;
   }
-  Wait(kFrame);
+  WaitForTheGame();
   return true;
 }
 
 void Bot::Wait(double seconds) { game_.Frame(seconds); }
+
+void Bot::WaitForTheGame() {
+  const double next = game_.Current() ? game_.Current()->clock.UntilNextDue() : kFrame;
+  Wait(watching_ ? kFrame : std::clamp(next, kFrame, kLongestWait));
+}
 
 bool Bot::StepTitle(DateScreen& screen, Node& canvas) {
   if (settled_) {

@@ -81,7 +81,8 @@ class Bot {
   static const std::vector<std::string>& Characters();
 
  private:
-  static constexpr double kFrame = 0.1;  // a wait: long enough for the slow parts, short for the quick ones
+  static constexpr double kFrame = 0.1;      // a frame of the bot's, while it watches something move
+  static constexpr double kLongestWait = 1.0;  // a wait for the game's next delayed call, at the most
 
   // One action or one wait; false once the run is over.
   bool Step();
@@ -117,6 +118,9 @@ class Bot {
   // One of `options` drawn by the bot's own source.
   Node* Pick(const std::vector<Node*>& options);
   void Wait(double seconds);
+  // Lets the game run on to its next delayed call (a step of the enemies' phase, a walk's step, a
+  // transition), between one frame and kLongestWait; frame by frame while the bot watches motion.
+  void WaitForTheGame();
   void Note(const std::string& what);
   void Fail(const std::string& why);
 
@@ -134,6 +138,7 @@ class Bot {
   std::deque<std::string> recent_;    // the last controls touched, named in a failure
   bool modeChosen_ = false;   // the mode was clicked: the run is about to begin
   std::string outcome_;       // how the run is ending, until the title shows
+  bool watching_ = false;     // a mini-game moves frame by frame: waits are single frames
   bool skipped_ = false;      // the dialogue on screen was skipped to its last lines
   bool boughtHere_ = false;   // a card was bought in the shop on screen
   int hubDay_ = -1;           // the day of the hub's last visits

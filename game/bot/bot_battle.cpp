@@ -92,7 +92,7 @@ int Bot::PlayBattle() {
   for (int step = 0; step < limits_.maxSteps && run_.failure.empty(); ++step) {
     if (screen->Res.SaveDate.FightCount != wins) return turns_;
     if (!screen->FightCon.Panel->shown) return -1;
-    if (!ActBattle(*screen, *screen->FightCon.Panel)) Wait(kFrame);
+    if (!ActBattle(*screen, *screen->FightCon.Panel)) WaitForTheGame();
     if (game_.Current() != screen) return -1;  // a defeat reloads the screen
   }
   return -1;
