@@ -51,6 +51,32 @@ void BM_CreatLargestTower(benchmark::State& state) {
 }
 BENCHMARK(BM_CreatLargestTower)->Unit(benchmark::kMicrosecond);
 
+// Map building as towers grow: one group of `rows` rows of `points` points (about; the draws add a
+// few), with the largest shipped tower's fights and events. Its cost per row and point squared
+// should stay flat: the links of a row are chosen among the points of the next.
+void BM_CreatTowerGrowth(benchmark::State& state) {
+  GameOnScreen on;
+  TowerCon& map = on.Screen().TowerCon;
+  TowerDate tower = LargestTower(on.Screen().Res);
+  tower.Node.resize(1);
+  tower.Node[0].Height = static_cast<int>(state.range(0));
+  tower.Node[0].StartCount = static_cast<int>(state.range(1));
+  double points = 0;
+  for (auto _ : state) {
+    map.Date = tower;
+    map.CreatMap();
+    points += static_cast<double>(map.SaveDate.size());
+  }
+  const double rows = static_cast<double>(state.range(0)), width = static_cast<double>(state.range(1));
+  state.counters["points"] = benchmark::Counter(points, benchmark::Counter::kAvgIterations);
+  // The time of one map over rows × points².
+  state.counters["per_row_point2"] =
+      benchmark::Counter(rows * width * width, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CreatTowerGrowth)
+    ->Args({10, 3})->Args({40, 3})->Args({160, 3})->Args({10, 6})->Args({10, 12})
+    ->Unit(benchmark::kMicrosecond);
+
 // The run record goes through its file form once, as a resumed run reads it, so the map comes
 // back from loaded records rather than from the ones its creation made.
 void BM_LoadLargestTower(benchmark::State& state) {
