@@ -61,7 +61,8 @@ BotRun Bot::Play(std::uint64_t seed, const std::string& mode, const std::string&
   }
   run_.pair = left_ + "+" + right_;
   idleWaits_ = 0;
-  settled_ = modeChosen_ = watching_ = skipped_ = boughtHere_ = usedHubRest_ = usedHubShop_ = usedHubOuting_ = false;
+  settled_ = modeChosen_ = watching_ = skipped_ = boughtHere_ = usedHubRest_ = usedHubShop_ = usedHubOuting_ = propsChosen_ = false;
+  pendingProp_.clear();
   outcome_.clear();
   lastFoe_.clear();
   hubDay_ = -1;

@@ -23,6 +23,8 @@
 //   - Dice board: the forks drawn at random, special dice spent as they come, else the normal die.
 //   - Mini-games: the stop bar stopped inside its top fifth, the fly-by tapped while a star is in the
 //     check zone.
+//   - Props: on the first map the prop panel gives each side the first usable prop; in battle a
+//     ready prop is used against a boss or below half life.
 //   - Death and endings: the settlement, then back to the title, where the run ends.
 #include <cstdint>
 #include <deque>
@@ -104,12 +106,14 @@ class Bot {
   bool ActMiniGame(DateScreen& screen, Node& panel);
   bool ActBoard(DateScreen& screen, Node& panel);
   bool ActClose(DateScreen& screen, Node& panel);
+  bool ActProps(DateScreen& screen, Node& panel);
   // Records the run's values and leaves the settlement for the title.
   bool Settle(DateScreen& screen, Node& settlement);
 
   // ---- The battle (bot_battle.cpp) ----
   bool ActBattle(DateScreen& screen, Node& panel);
   bool PlayBestCard(DateScreen& screen, FightCon& fight);
+  bool UseProps(DateScreen& screen, Node& panel, const FightCon& fight);
 
   // ---- Controls ----
   bool Click(DateScreen& screen, Node& node);
@@ -143,6 +147,8 @@ class Bot {
   bool boughtHere_ = false;   // a card was bought in the shop on screen
   int hubDay_ = -1;           // the day of the hub's last visits
   bool usedHubRest_ = false, usedHubShop_ = false, usedHubOuting_ = false;
+  bool propsChosen_ = false;  // the prop panel was opened from the map this run
+  std::string pendingProp_;   // the prop clicked in the panel, waiting for its side
 };
 
 }  // namespace dw

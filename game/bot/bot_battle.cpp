@@ -8,6 +8,7 @@
 #include "game/fight/fight_con.hpp"
 #include "game/screens/game.hpp"
 #include "game/screens/game_screen.hpp"
+#include "game/state/save_date.hpp"
 
 namespace dw {
 
@@ -65,6 +66,7 @@ bool Bot::ActBattle(DateScreen& screen, Node& panel) {
     refused_.clear();
   }
   if (!fight.Enemy[1].Name.empty()) lastFoe_ = fight.Enemy[1].Name;
+  if (UseProps(screen, panel, fight)) return true;
   for (const char* overlay : {"TeachPanel/One/Close", "OtherDes", "RelicCheck/Close", "PropTran/Close"})
     if (ClickAt(screen, panel, overlay)) return true;
   // The enemies act, or the victory follows the main enemy's fall: wait.
@@ -81,6 +83,19 @@ bool Bot::ActBattle(DateScreen& screen, Node& panel) {
   }
   refused_.clear();
   return fight.EndTurn && Click(screen, *fight.EndTurn);
+}
+
+bool Bot::UseProps(DateScreen& screen, Node& panel, const FightCon& fight) {
+  // A prop is worth its cool-down against a boss, or when life runs low.
+  const SaveDate& run = screen.Res.SaveDate;
+  const bool wanted = fight.canUseCard && (fight.isBoss || fight.Blood * 2 < fight.MaxBlood);
+  const bool ready = (!run.LeftPropName.empty() && run.LeftPropCD <= 0) || (!run.RightPropName.empty() && run.RightPropCD <= 0);
+  Node* props = panel.Find("PropTran");
+  if (props && props->shown) {
+    if (wanted && (ClickAt(screen, *props, "PropLeft/Use") || ClickAt(screen, *props, "PropRight/Use"))) return true;
+    return ClickAt(screen, *props, "Close");
+  }
+  return wanted && ready && ClickAt(screen, panel, "PlayerValue/CheckProp");
 }
 
 int Bot::PlayBattle() {

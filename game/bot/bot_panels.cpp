@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <tuple>
 
 #include "engine/node.hpp"
 #include "game/bot/bot.hpp"
@@ -9,6 +10,8 @@
 #include "game/fight/fight_con.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/shop/card_buy_pre.hpp"
+#include "game/state/global_date.hpp"
+#include "game/state/save_date.hpp"
 #include "game/tower/tower_point.hpp"
 
 namespace dw {
@@ -37,7 +40,7 @@ std::vector<Node*> Under(Node& panel, const std::string& path) {
 bool Bot::StepGame(DateScreen& screen, Node& canvas) {
   static const PanelEntry kPanels[] = {
       {"SickHouse", &Bot::ActHub},         {"TowerPanel", &Bot::ActMap},      {"JumpPanel", &Bot::ActBoard},
-      {"FightPanel", &Bot::ActBattle},     {"RestPanel", &Bot::ActRest},      {"PropCon", &Bot::ActClose},
+      {"FightPanel", &Bot::ActBattle},     {"RestPanel", &Bot::ActRest},      {"PropCon", &Bot::ActProps},
       {"ShopPanel", &Bot::ActShop},        {"ChosePanel", &Bot::ActEvent},    {"ScenePanel", &Bot::ActClose},
       {"Reward", &Bot::ActReward},         {"Relic", &Bot::ActRelic},         {"CardUpPanel", &Bot::ActUpgrade},
       {"SmallGame", &Bot::ActMiniGame},    {"EndPanel", &Bot::ActEnd},        {"DeadPanel", &Bot::ActDeath},
@@ -168,6 +171,11 @@ bool Bot::ActHub(DateScreen& screen, Node& panel) {
 }
 
 bool Bot::ActMap(DateScreen& screen, Node& panel) {
+  const SaveDate& run = screen.Res.SaveDate;
+  if (!propsChosen_ && (run.LeftPropName.empty() || run.RightPropName.empty())) {
+    propsChosen_ = true;  // once a run: the panel gives each side a prop
+    if (ClickAt(screen, panel, "Message/Props")) return true;
+  }
   Node* list = panel.FindDeep("TranList");
   if (!list) return false;
   const PlayerDate& player = Player(screen);
@@ -192,6 +200,29 @@ bool Bot::ActMap(DateScreen& screen, Node& panel) {
   }
   if (best) return Click(screen, *best);
   return false;
+}
+
+bool Bot::ActProps(DateScreen& screen, Node& panel) {
+  // Each empty side gets the first prop ready for use (level 1 or more) that the other side lacks.
+  const SaveDate& run = screen.Res.SaveDate;
+  const auto& props = screen.Res.GlobalDate.AllPropDate;
+  Node* list = panel.Find("PropList");
+  for (const auto& [side, name, other] : {std::tuple{"ChoseLeft", &run.LeftPropName, &run.RightPropName},
+                                          {"ChoseRight", &run.RightPropName, &run.LeftPropName}}) {
+    if (!name->empty()) continue;
+    if (!pendingProp_.empty()) {
+      pendingProp_.clear();
+      if (ClickAt(screen, panel, side)) return true;
+      continue;
+    }
+    for (size_t i = 0; list && i < list->ChildCount() && i < props.size(); ++i) {
+      if (props[i].Lev < 1 || props[i].PropertyName == *other) continue;
+      pendingProp_ = props[i].PropertyName;
+      if (Click(screen, *list->Child(i))) return true;
+    }
+    pendingProp_.clear();
+  }
+  return ClickAt(screen, panel, "Close");
 }
 
 bool Bot::ActDeath(DateScreen& screen, Node& panel) {
