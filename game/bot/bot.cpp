@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <string_view>
 
 #include "engine/node.hpp"
 #include "game/screens/game.hpp"
+#include "game/title/characters.hpp"
 
 namespace dw {
 
@@ -13,8 +15,8 @@ namespace {
 
 constexpr std::uint64_t kChoiceSalt = 0x9e3779b97f4a7c15ull;
 
-// The title screen's panels that can sit over its menu, bottom first.
-constexpr const char* kTitlePanels[] = {"CharChose", "SpeGift", "StoryChose", "Settings", "Corridor",
+// The title screen's panels that can sit over its menu.
+const std::string_view kTitlePanels[] = {"CharChose", "SpeGift", "StoryChose", "Settings", "Corridor",
                                         "RewardTrue", "Advert", "Notice"};
 
 // The mode buttons of the mode menu and the unlock panels behind the locked ones.
@@ -32,11 +34,6 @@ bool Visible(const Node* node) { return node && node->shown; }
 
 }  // namespace
 
-const std::vector<std::string>& Bot::Characters() {
-  static const std::vector<std::string> names = {"狂想", "太阳", "梦行", "青蛇", "时空", "朽坏"};
-  return names;
-}
-
 Bot::Bot(Game& game, BotLimits limits) : game_(game), limits_(limits) {
   // The bot's saves are written as a player's are, but nothing of them needs to survive a crash.
   game_.services.saves.SetDurable(false);
@@ -52,12 +49,12 @@ BotRun Bot::Play(std::uint64_t seed, const std::string& mode, const std::string&
     left_ = pair.substr(0, plus);
     right_ = pair.substr(plus + 1);
   } else {
-    const auto& names = Characters();
-    const int first = choices_.Range(0, static_cast<int>(names.size()));
-    int second = choices_.Range(0, static_cast<int>(names.size()) - 1);
+    const auto& characters = Characters();
+    const int first = choices_.Range(0, static_cast<int>(characters.size()));
+    int second = choices_.Range(0, static_cast<int>(characters.size()) - 1);
     if (second >= first) ++second;
-    left_ = names[static_cast<size_t>(first)];
-    right_ = names[static_cast<size_t>(second)];
+    left_ = characters[static_cast<size_t>(first)].Name;
+    right_ = characters[static_cast<size_t>(second)].Name;
   }
   run_.pair = left_ + "+" + right_;
   idleWaits_ = 0;
@@ -135,9 +132,10 @@ bool Bot::StepTitle(DateScreen& screen, Node& canvas) {
     run_.ended = outcome_;
     return true;
   }
-  Node* top = nullptr;
-  for (const char* name : kTitlePanels)
-    if (Node* panel = canvas.Find(name); Visible(panel)) top = panel;
+  Node* top = nullptr;  // the shown panel drawn last
+  for (const auto& panel : canvas.Children())
+    if (panel->shown && std::find(std::begin(kTitlePanels), std::end(kTitlePanels), panel->name) != std::end(kTitlePanels))
+      top = panel.get();
   if (!top) return ClickAt(screen, canvas, "NewRun");
   const std::string& name = top->name;
   if (name == "Notice") return ClickAt(screen, *top, "Close");

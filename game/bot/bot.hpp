@@ -79,9 +79,6 @@ class Bot {
   // left the screen or did not end.
   int PlayBattle();
 
-  // The six characters, in the selection screen's order.
-  static const std::vector<std::string>& Characters();
-
  private:
   static constexpr double kFrame = 0.1;      // a frame of the bot's, while it watches something move
   static constexpr double kLongestWait = 1.0;  // a wait for the game's next delayed call, at the most

@@ -21,7 +21,6 @@ namespace {
 constexpr int kShopReserve = 40;  // gold kept back after a purchase
 constexpr float kStopFrom = 170, kStopTo = 190;  // where the bot stops the running bar
 
-// The game screen's panels the bot answers, in the canvas's order (a later one lies on top).
 using PanelAct = bool (Bot::*)(DateScreen&, Node&);
 struct PanelEntry {
   std::string_view panel;
@@ -38,6 +37,7 @@ std::vector<Node*> Under(Node& panel, const std::string& path) {
 }  // namespace
 
 bool Bot::StepGame(DateScreen& screen, Node& canvas) {
+  // The game screen's panels the bot answers; the one it acts on is the shown one drawn last.
   static const PanelEntry kPanels[] = {
       {"SickHouse", &Bot::ActHub},         {"TowerPanel", &Bot::ActMap},      {"JumpPanel", &Bot::ActBoard},
       {"FightPanel", &Bot::ActBattle},     {"RestPanel", &Bot::ActRest},      {"PropCon", &Bot::ActProps},
@@ -51,11 +51,14 @@ bool Bot::StepGame(DateScreen& screen, Node& canvas) {
   };
   Node* top = nullptr;
   PanelAct act = nullptr;
-  for (const PanelEntry& entry : kPanels)
-    if (Node* panel = canvas.Find(entry.panel); panel && panel->shown) {
-      top = panel;
-      act = entry.act;
-    }
+  for (const auto& panel : canvas.Children()) {
+    if (!panel->shown) continue;
+    const auto entry = std::find_if(std::begin(kPanels), std::end(kPanels),
+                                    [&panel](const PanelEntry& known) { return known.panel == panel->name; });
+    if (entry == std::end(kPanels)) continue;  // an overlay that takes no answer (a transition, a tip)
+    top = panel.get();
+    act = entry->act;
+  }
   if (!top) {
     Fail("no panel is shown on the game screen");
     return false;
