@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 #include <ostream>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace dw {
 
 namespace {
 
-constexpr const char* kModes[] = {"病栋", "梦魇", "恶意", "训练"};
+constexpr std::string_view kModes[] = {"病栋", "梦魇", "恶意", "训练"};
 
 // Where a worker's game keeps its save files: memory-backed when the machine has it, since the bot
 // saves at every map point and nothing of it needs to outlive the run.
@@ -62,6 +63,10 @@ std::string Summary(const std::vector<BotRun>& runs, double seconds) {
 }  // namespace
 
 int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& errors) {
+  if (!options.mode.empty() && std::find(std::begin(kModes), std::end(kModes), options.mode) == std::end(kModes)) {
+    errors << "dreamward: there is no mode \"" << options.mode << "\"; the modes are 病栋, 梦魇, 恶意 and 训练\n";
+    return 2;
+  }
   const auto started = std::chrono::steady_clock::now();
   const size_t count = static_cast<size_t>(std::max(options.runs, 0));
   std::vector<BotRun> runs(count);
@@ -83,7 +88,7 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         Bot bot(game);
         // Runs are independent: which worker plays one does not change how it goes.
         for (size_t i; (i = next++) < count;) {
-          const std::string mode = options.mode.empty() ? kModes[i % std::size(kModes)] : options.mode;
+          const std::string mode = options.mode.empty() ? std::string(kModes[i % std::size(kModes)]) : options.mode;
           runs[i] = bot.Play(options.seed + i, mode);
         }
         game.Close();

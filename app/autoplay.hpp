@@ -15,7 +15,7 @@ struct AutoplayOptions {
   unsigned threads = 0;     // 0: one per core
 };
 
-// 0 when every run reached its end, 1 when any failed (its line says why).
+// 0 when every run reached its end, 1 when any failed (its line says why), 2 for a mode there is not.
 int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& errors);
 
 }  // namespace dw
