@@ -47,14 +47,6 @@ class CodexFixture : public GameFixture {
     return relic;
   }
 
-  void Press(Node& node) {
-    std::string error;
-    ASSERT_TRUE(Screen().Press(node, error)) << error;
-  }
-  void Release(Node& node) {
-    std::string error;
-    ASSERT_TRUE(Screen().Release(node, error)) << error;
-  }
   // The texts of one child of each entry of a list, in order.
   static std::vector<std::string> Texts(const Node& list, const std::string& child) {
     std::vector<std::string> texts;

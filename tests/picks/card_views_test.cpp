@@ -35,14 +35,6 @@ class CardViewsTest : public RewardFixture {
     EXPECT_NE(view, nullptr) << pre;
     return *view;
   }
-  void Press(Node& node) {
-    std::string error;
-    ASSERT_TRUE(Screen().Press(node, error)) << error;
-  }
-  void Release(Node& node) {
-    std::string error;
-    ASSERT_TRUE(Screen().Release(node, error)) << error;
-  }
   Node* holder_ = nullptr;
 };
 

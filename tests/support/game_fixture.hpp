@@ -61,6 +61,15 @@ class GameFixture : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(game_.Current()->Click(At(path), error)) << path << ": " << error;
   }
+  // A pointer held down on a node and let go, as on cards and offers.
+  void Press(Node& node) {
+    std::string error;
+    ASSERT_TRUE(Screen().Press(node, error)) << error;
+  }
+  void Release(Node& node) {
+    std::string error;
+    ASSERT_TRUE(Screen().Release(node, error)) << error;
+  }
   // Runs a binding as a control would ("Control.SickTimePass").
   void Call(const std::string& binding) {
     std::string error;
