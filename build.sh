@@ -41,6 +41,28 @@ build_sanitize() {
   build build-sanitize clang++ -DCMAKE_BUILD_TYPE=Debug -DDREAMWARD_SANITIZE=ON -DDREAMWARD_FUZZ=ON -DDREAMWARD_BENCH=OFF
 }
 
+# One fuzzer: the inputs of crashes found before, then SECONDS of fuzzing. New inputs go to a working
+# corpus in the build folder, so the shipped seeds stay small.
+fuzz_one() {  # fuzz_one TARGET SECONDS
+  local target=$1 seconds=$2 name
+  name=$(basename "$target" _fuzz)
+  local regressions=fuzz/regressions/$name log=build-sanitize/fuzz-$name.log
+  mkdir -p "build-sanitize/fuzz-corpus/$name" build-sanitize/fuzz-crashes
+  if compgen -G "$regressions/*" >/dev/null && ! "$target" "$regressions"/* >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "the $name fuzzer crashes again on an input of $regressions/" >&2
+    return 1
+  fi
+  echo "fuzzing $name for ${seconds}s"
+  if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+       -artifact_prefix="build-sanitize/fuzz-crashes/$name-" "build-sanitize/fuzz-corpus/$name" "fuzz/corpus/$name" \
+       >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "the $name fuzzer found a crash: its input is in build-sanitize/fuzz-crashes/; keep it in $regressions/" >&2
+    return 1
+  fi
+}
+
 case "${1:-}" in
   play)
     install_missing
@@ -73,21 +95,22 @@ case "${1:-}" in
     install_missing
     build_sanitize
     seconds=${2:-60}
+    # The fuzzers run side by side, one per core; any crash fails the step.
+    failed=0
+    running=0
     for target in build-sanitize/*_fuzz; do
-      name=$(basename "$target" _fuzz)
-      regressions=fuzz/regressions/$name
-      if compgen -G "$regressions/*" >/dev/null; then "$target" "$regressions"/* 2>&1 | tail -n 1; fi
-      # New inputs go to a working corpus in the build folder; the shipped seeds stay small.
-      mkdir -p "build-sanitize/fuzz-corpus/$name" "build-sanitize/fuzz-crashes"
-      echo "fuzzing $name for ${seconds}s"
-      if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
-           -artifact_prefix="build-sanitize/fuzz-crashes/$name-" "build-sanitize/fuzz-corpus/$name" "fuzz/corpus/$name" \
-           >"build-sanitize/fuzz-$name.log" 2>&1; then
-        tail -n 40 "build-sanitize/fuzz-$name.log"
-        echo "the $name fuzzer found a crash: its input is in build-sanitize/fuzz-crashes/; keep it in $regressions/" >&2
-        exit 1
+      fuzz_one "$target" "$seconds" &
+      running=$((running + 1))
+      if [ "$running" -ge "$jobs" ]; then
+        wait -n || failed=1
+        running=$((running - 1))
       fi
     done
+    while [ "$running" -gt 0 ]; do
+      wait -n || failed=1
+      running=$((running - 1))
+    done
+    exit "$failed"
     ;;
   *)
     echo "usage: ./build.sh play | test | soak [RUNS] | fuzz [SECONDS]" >&2
