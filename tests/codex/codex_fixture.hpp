@@ -6,45 +6,25 @@
 
 #include "game/content/all_res.hpp"
 #include "game/picks/card_check_pre.hpp"
-#include "tests/support/game_fixture.hpp"
+#include "tests/rewards/reward_fixture.hpp"
 
 namespace dw::testing_support {
 
-class CodexFixture : public GameFixture {
+// The reward fixture's record makers and accessors, over content of the browsers' own.
+class CodexFixture : public RewardFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
+    RewardFixture::SetUp();
     if (HasFatalFailure()) return;
-    OpenGame();
     ASSERT_TRUE(Screen().Problems().empty()) << Screen().Problems().front();
     AllRes& res = Res();
-    const std::vector<XCardDate> cards = {Card("烈阳"), Card("余烬"), Card("青鳞"), Card("蛇蜕")};
+    const std::vector<XCardDate> cards = {Card("烈阳", "太阳"), Card("余烬", "太阳"), Card("青鳞", "青蛇"),
+                                          Card("蛇蜕", "青蛇")};
     res.CardDate.AllCardDate = {CardType{"所有", cards}};
     res.AllRelic = {RelicType{"所有", {Relic("铜铃"), Relic("怀表"), Relic("日冕")}}};
     res.AllGiftDate = {GiftDate{"甲", "甲的效果", 0}, GiftDate{"乙", "乙的效果", 1},
                        GiftDate{"丙", "丙的效果", 2}};
-    SaveDate& run = res.SaveDate;
-    run.Cards = {CardList{"太阳", {"烈阳", "余烬"}}, CardList{"青蛇", {"青鳞"}}};
-    run.Gift.clear();
-    run.RelicHave.clear();
-  }
-
-  AllRes& Res() { return Screen().Res; }
-  SaveDate& Run() { return Res().SaveDate; }
-
-  static XCardDate Card(const std::string& name) {
-    XCardDate card;
-    card.CardName = name;
-    card.CardDes = name + "的说明";
-    card.Date = {CardEffectDate{}};  // one effect record, so the composed text carries the description
-    card.Cost = 1;
-    return card;
-  }
-  static RelicDate Relic(const std::string& name) {
-    RelicDate relic;
-    relic.Name = name;
-    relic.Des = name + "的效果";
-    return relic;
+    Run().Cards = {CardList{"太阳", {"烈阳", "余烬"}}, CardList{"青蛇", {"青鳞"}}};
   }
 
   // The texts of one child of each entry of a list, in order.
