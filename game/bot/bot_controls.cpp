@@ -43,7 +43,6 @@ Node* Bot::Pick(const std::vector<Node*>& options) {
   return options[static_cast<size_t>(choices_.Range(0, static_cast<int>(options.size())))];
 }
 
-// The shown, interactable controls under `from` (hidden parents hide their children), in tree order.
 std::vector<Node*> BotClickables(Node& from) {
   std::vector<Node*> found;
   auto walk = [&found](auto& self, Node& node) -> void {
