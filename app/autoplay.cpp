@@ -14,6 +14,7 @@
 #include "engine/json_out.hpp"
 #include "game/bot/bot.hpp"
 #include "game/screens/game.hpp"
+#include "game/title/characters.hpp"
 
 namespace dw {
 
@@ -28,6 +29,13 @@ std::filesystem::path WorkerSaves(unsigned worker) {
   const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
                                                                                    : std::filesystem::temp_directory_path();
   return base / ("dreamward-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(worker));
+}
+
+bool ValidPair(const std::string& pair) {
+  const size_t plus = pair.find('+');
+  if (plus == std::string::npos) return false;
+  const std::string left = pair.substr(0, plus), right = pair.substr(plus + 1);
+  return left != right && FindCharacter(left) && FindCharacter(right);
 }
 
 std::string Summary(const std::vector<BotRun>& runs, double seconds) {
@@ -67,6 +75,12 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     errors << "dreamward: there is no mode \"" << options.mode << "\"; the modes are 病栋, 梦魇, 恶意 and 训练\n";
     return 2;
   }
+  if (!options.pair.empty() && !ValidPair(options.pair)) {
+    errors << "dreamward: \"" << options.pair << "\" is not a pair: name two different characters as LEFT+RIGHT (";
+    for (const Character& character : Characters())
+      errors << character.Name << (&character == &Characters().back() ? ")\n" : ", ");
+    return 2;
+  }
   const auto started = std::chrono::steady_clock::now();
   const size_t count = static_cast<size_t>(std::max(options.runs, 0));
   std::vector<BotRun> runs(count);
@@ -89,7 +103,7 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         // Runs are independent: which worker plays one does not change how it goes.
         for (size_t i; (i = next++) < count;) {
           const std::string mode = options.mode.empty() ? std::string(kModes[i % std::size(kModes)]) : options.mode;
-          runs[i] = bot.Play(options.seed + i, mode);
+          runs[i] = bot.Play(options.seed + i, mode, options.pair);
         }
         game.Close();
       }

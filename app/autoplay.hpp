@@ -11,6 +11,7 @@ struct AutoplayOptions {
   std::filesystem::path data, mod;
   int runs = 0;
   std::string mode;         // empty: the four modes in turn
+  std::string pair;         // "LEFT+RIGHT", two different characters; empty: drawn per run
   std::uint64_t seed = 0;   // run i plays seed + i
   unsigned threads = 0;     // 0: one per core
 };

@@ -12,7 +12,7 @@ const char* UsageText() {
   return "usage: dreamward [OPTIONS]\n"
          "  (no action)                  play the game in a window\n"
          "  --headless [SCRIPT]          run driver commands from SCRIPT or standard input\n"
-         "  --autoplay N [--mode M]      let the bot play N whole runs headless\n"
+         "  --autoplay N [--mode M] [--pair LEFT+RIGHT]   let the bot play N whole runs headless\n"
          "  --check-content              check the shipped (and --mod) content and layouts\n"
          "  --check-glyphs               check that the window's font has every character of their texts\n"
          "  --import-dialogues XLSX [--out FILE]   import the dialogue workbook\n"
@@ -96,6 +96,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       {"--out", text(&CommandLine::out)},
       {"--script", text(&CommandLine::script)},
       {"--mode", text(&CommandLine::mode)},
+      {"--pair", text(&CommandLine::pair)},
       {"--save-dir", text(&CommandLine::saveDir)},
       {"--data-dir", text(&CommandLine::saveDir)},
       {"--mod", text(&CommandLine::mod)},

@@ -15,6 +15,7 @@ struct CommandLine {
   std::string out;
   int runs = 0;
   std::string mode;
+  std::string pair;  // --pair LEFT+RIGHT for the bot
   std::string saveDir;
   std::string mod;
   std::string dataDir;

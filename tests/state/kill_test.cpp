@@ -54,7 +54,7 @@ pid_t Launch(const fs::path& script, const fs::path& saves) {
   return pid;
 }
 
-// Waits (a bounded while) until the launch has written its first run file since `before`.
+// Waits (a bounded while) until the launch has written `file` since `before`.
 bool SavingStarted(const fs::path& file, fs::file_time_type before) {
   for (int poll = 0; poll < 2000; ++poll) {
     std::error_code ec;
@@ -88,11 +88,13 @@ TEST(KillTest, EverySaveSurvivesAKillWholeAndTheGameStartsFromIt) {
   ASSERT_TRUE(game.Load(problems)) << problems.front();
   for (int kill = 0; kill < kKills; ++kill) {
     std::error_code ec;
-    const auto before = fs::exists(saves / "SaveDate.json") ? fs::last_write_time(saves / "SaveDate.json", ec)
-                                                            : fs::file_time_type{};
+    // The run file is written first in each round, the cross-run file second: once the second has
+    // changed, both exist even on the first launch.
+    const fs::path marker = saves / "GlobalDate.json";
+    const auto before = fs::exists(marker) ? fs::last_write_time(marker, ec) : fs::file_time_type{};
     const pid_t pid = Launch(script, saves);
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(SavingStarted(saves / "SaveDate.json", before)) << "kill " << kill << ": the game never saved";
+    ASSERT_TRUE(SavingStarted(marker, before)) << "kill " << kill << ": the game never saved";
     std::this_thread::sleep_for(std::chrono::microseconds(moments.Range(0, 20000)));
     ::kill(pid, SIGKILL);
     int status = 0;
