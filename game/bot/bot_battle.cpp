@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/node.hpp"
+#include "engine/utf8.hpp"
 #include "game/bot/bot.hpp"
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kFinishBonus = 30;    // a card that kills its target is worth this much more
 constexpr double kBlockWeight = 1.5;  // a point of armour against shown damage beats a point of damage
-constexpr int kOtherEffectValue = 3;  // draws, states and powers, valued roughly
+constexpr int kOtherEffectValue = 3;  // a special effect, valued roughly
 
 // The damage the enemies' shown intents will deal this turn.
 int Incoming(const FightCon& fight) {
@@ -42,16 +43,57 @@ int WeakestSlot(const FightCon& fight) {
 struct CardValue {
   int damage = 0;
   int armour = 0;
-  int other = 0;
+  double other = 0;
 };
+
+// What a point of a value command is worth to the bot, roughly in points of damage: states on the
+// enemies last and tick, lasting attributes pay every card after, energy pays a card.
+struct KindWorth {
+  std::string_view kind;
+  double perPoint;
+};
+constexpr std::array<KindWorth, 10> kEnemyKindWorth = {{
+    {"中毒", 2}, {"燃烧", 2}, {"撕裂", 1.5}, {"诅咒", 1.5}, {"弱点", 2}, {"迷茫", 2}, {"力量", -2}, {"护甲", -1},
+    {"生命", -1}, {"敏捷", -1},
+}};
+constexpr std::array<KindWorth, 12> kPlayerKindWorth = {{
+    {"力量", 4}, {"敏捷", 3}, {"兴奋", 1.5}, {"警惕", 1}, {"能量", 6}, {"生命", 1}, {"护甲", 1}, {"编织", 1},
+    {"血肉", 2}, {"免疫", 3}, {"智力", 1}, {"启迪", 1},
+}};
+
+// A command's worth: an increase of a kind by its amount (a decrease the other way); 0 for a kind the
+// table does not know.
+template <size_t N> double CommandWorth(const std::string& command, const std::array<KindWorth, N>& table) {
+  const std::string direction = utf8::Sub(command, 0, 2), kind = utf8::Sub(command, 2, 2);
+  const double sign = direction == "增加" ? 1 : direction == "减少" ? -1 : 0;
+  const auto found = std::find_if(table.begin(), table.end(), [&](const KindWorth& k) { return k.kind == kind; });
+  return found == table.end() ? 0 : sign * found->perPoint * utf8::LeadingInt(utf8::From(command, 4));
+}
+
+int LivingEnemies(const FightCon& fight) {
+  return static_cast<int>(std::count_if(fight.Enemy.begin(), fight.Enemy.end(), [](const XEnemyDate& e) { return !e.Name.empty(); }));
+}
 
 CardValue ValueOf(const FightCon& fight, const XCardDate& card) {
   CardValue value;
+  const int living = std::max(1, LivingEnemies(fight));
+  const bool lowLife = fight.Blood * 3 < fight.MaxBlood;
   for (const CardEffectDate& effect : card.Date) {
     const bool hits = effect.DamDate.DamCount > 0, guards = effect.ArmDate.Count > 0;
-    if (hits) value.damage += std::max(0, effect.DamDate.Dam + fight.Str + fight.Excite) * effect.DamDate.DamCount;
+    const int targets = effect.DamDate.isRange ? living : 1;
+    if (hits) value.damage += std::max(0, effect.DamDate.Dam + fight.Str + fight.Excite) * effect.DamDate.DamCount * targets;
     if (guards) value.armour += std::max(0, effect.ArmDate.Arm + fight.Agi + fight.Vigil) * effect.ArmDate.Count;
-    if (!hits && !guards) value.other += kOtherEffectValue;
+    for (const CardEValueDate& change : effect.EValueDate)
+      value.other += CommandWorth(change.Value, kEnemyKindWorth) * std::max(1, change.Count) * (change.isRange ? living : 1);
+    for (const auto* commands : {&effect.PValueDate, &effect.PNextRoundValue})
+      for (const std::string& command : *commands) {
+        const double worth = CommandWorth(command, kPlayerKindWorth);
+        value.other += worth < 0 && lowLife ? 3 * worth : worth;  // self-harm hurts more when life is short
+      }
+    value.other += 3 * effect.DrawCard;
+    if (!effect.RoundEffect.empty() || !effect.Sum.empty()) value.other += 2 * kOtherEffectValue;
+    if (!effect.SpeEffect.empty()) value.other += kOtherEffectValue;
+    if (!hits && !guards && value.other == 0) value.other += 1;  // a card that only clears the hand
   }
   return value;
 }
