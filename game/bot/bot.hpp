@@ -9,8 +9,10 @@
 //     advert), no preparation spending, the mode it was given.
 //   - Battle: each card in hand that its side can pay is scored: damage that finishes an enemy
 //     first, then armour while the intents show more damage than the armour holds, then damage
-//     (on the weakest enemy), per point of energy; unplayable cards are skipped for the turn; the
-//     turn ends when nothing more is worth playing.
+//     (on the weakest enemy), with states put on enemies, lasting attributes, energy, draws and
+//     summons at rough worths and self-harm against (three times over at low life), per point of
+//     energy; unplayable cards are skipped for the turn; the turn ends when nothing more is worth
+//     playing.
 //   - Map: a rest point when life is below half, otherwise fights and events are preferred over
 //     shops and upgrades (the shop only with gold to spend).
 //   - Rewards: a card drawn from the offer of either character's pool; the first relic offered.
