@@ -144,11 +144,23 @@ bool Bot::StepTitle(DateScreen& screen, Node& canvas) {
   if (name == "CharChose") {
     if (Node* lock = top->Find("LockPanel"); Visible(lock)) return ClickAt(screen, *lock, "Box/UnlockAD");
     // Each side's button chooses; a locked character opens the lock panel instead.
+    bool chosen = true;
     for (const auto& [side, who] : {std::pair{"Left", &left_}, {"Right", &right_}}) {
       const Node* shownName = top->FindPath(std::string(side) + "/" + side + "Name");
       if (shownName && shownName->text == *who) continue;
+      chosen = false;
       Node* button = top->FindPath(std::string(side) + "/" + side + "Chars/" + *who);
       if (button && button->interactable) return Click(screen, *button);
+    }
+    // The pair the other way round: each wanted character is taken by the other side, so the right
+    // side first takes a third one.
+    if (!chosen)
+      if (Node* row = top->FindPath("Right/RightChars"))
+        for (const auto& button : row->Children())
+          if (button->interactable && button->name != left_ && button->name != right_) return Click(screen, *button);
+    if (!chosen) {
+      Fail("the pair " + run_.pair + " cannot be chosen");
+      return false;
     }
     return ClickAt(screen, *top, "GoOn");
   }
