@@ -74,20 +74,27 @@ int LivingEnemies(const FightCon& fight) {
   return static_cast<int>(std::count_if(fight.Enemy.begin(), fight.Enemy.end(), [](const XEnemyDate& e) { return !e.Name.empty(); }));
 }
 
-CardValue ValueOf(const FightCon& fight, const XCardDate& card) {
+CardValue ValueOf(const FightCon& fight, Card& hand) {
+  const XCardDate& card = hand.card;
   CardValue value;
   const int living = std::max(1, LivingEnemies(fight));
   const bool lowLife = fight.Blood * 3 < fight.MaxBlood;
   for (const CardEffectDate& effect : card.Date) {
+    // An entry whose condition does not hold now adds nothing (asked without touching the card).
+    const bool could = hand.canEffect;
+    const bool holds = hand.Condition(effect.Condition);
+    hand.canEffect = could;
+    if (!holds) continue;
     const bool hits = effect.DamDate.DamCount > 0, guards = effect.ArmDate.Count > 0;
     const int targets = effect.DamDate.isRange ? living : 1;
     if (hits) value.damage += std::max(0, effect.DamDate.Dam + fight.Str + fight.Excite) * effect.DamDate.DamCount * targets;
     if (guards) value.armour += std::max(0, effect.ArmDate.Arm + fight.Agi + fight.Vigil) * effect.ArmDate.Count;
     for (const CardEValueDate& change : effect.EValueDate)
       value.other += CommandWorth(change.Value, kEnemyKindWorth) * std::max(1, change.Count) * (change.isRange ? living : 1);
-    for (const auto* commands : {&effect.PValueDate, &effect.PNextRoundValue})
+    // What comes next turn is worth a little less than what comes now.
+    for (const auto& [commands, weight] : {std::pair{&effect.PValueDate, 1.0}, {&effect.PNextRoundValue, 0.7}})
       for (const std::string& command : *commands) {
-        const double worth = CommandWorth(command, kPlayerKindWorth);
+        const double worth = weight * CommandWorth(command, kPlayerKindWorth);
         value.other += worth < 0 && lowLife ? 3 * worth : worth;  // self-harm hurts more when life is short
       }
     value.other += 3 * effect.DrawCard;
@@ -167,7 +174,7 @@ bool Bot::PlayBestCard(DateScreen& screen, FightCon& fight) {
     for (Card* card : fight.Hand(side)) {
       if (card->card.Cost > energy) continue;
       if (std::find(refused_.begin(), refused_.end(), card->CardPos + "/" + card->card.CardName) != refused_.end()) continue;
-      const CardValue value = ValueOf(fight, card->card);
+      const CardValue value = ValueOf(fight, *card);
       double worth = value.damage + value.other + kBlockWeight * std::min(value.armour, unblocked);
       if (value.damage > 0 && value.damage >= weakest.Blood + weakest.Arm) worth += kFinishBonus;
       const double score = worth / std::max(1, card->card.Cost) + (card->card.Cost == 0 ? 1 : 0);
