@@ -14,6 +14,7 @@
 #include "app/options.hpp"
 #include "app/window/glyph_check.hpp"
 #include "app/window/window.hpp"
+#include "game/content/check/check_content.hpp"
 #include "game/screens/game.hpp"
 
 namespace fs = std::filesystem;
@@ -105,7 +106,13 @@ int main(int argc, char** argv) {
     return RunGameWindow(game, *line, [&] { return report(loading.get()); });
   }
   const bool loaded = report(game.Load(problems));
-  if (line->action == Action::CheckContent) return loaded ? 0 : 1;
+  if (line->action == Action::CheckContent) {
+    if (!loaded) return 1;
+    // Content that loads is then checked as a whole, for its authors.
+    const auto found = dw::CheckContent(game.services.content, game.services.layouts, game.services.files);
+    for (const auto& problem : found) std::cerr << problem << "\n";
+    return found.empty() ? 0 : 1;
+  }
   if (!loaded) return 1;
 
   switch (line->action) {

@@ -11,6 +11,7 @@
 #include "engine/utf8.hpp"
 #include "game/content/all_res.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_keywords.hpp"
 #include "game/picks/card_face.hpp"
 #include "game/run/control.hpp"
 
@@ -41,11 +42,13 @@ bool Amount(const std::string& rest, int& n) {
   return false;
 }
 
+constexpr std::array<std::string_view, 4> kStates = {"眩晕", "燃烧", "中毒", "撕裂"};
+constexpr std::string_view kArmourState = "护甲";  // the main enemy has armour
+
 bool EnemyStateHolds(const FightCon& fight, const std::string& rest) {
-  static constexpr std::array<std::string_view, 4> kStates = {"眩晕", "燃烧", "中毒", "撕裂"};
   if (utf8::Length(rest) < 2) return false;
   const std::string state = utf8::Sub(rest, 0, 2);
-  if (state == "护甲") return fight.Enemy[1].Arm > 0;
+  if (state == kArmourState) return fight.Enemy[1].Arm > 0;
   return std::find(kStates.begin(), kStates.end(), state) != kStates.end() &&
          fight.Special.EnemyState.find(state) != std::string::npos;
 }
@@ -294,5 +297,21 @@ void Card::BackToHand(size_t index) {
   node.rect = handRect_;
   Fight.FitHand(*hand);
 }
+
+namespace fight_keywords {
+
+std::vector<ConditionKeyword> CardConditions() {
+  std::vector<ConditionKeyword> words;
+  for (const ConditionRule& rule : kConditions) words.push_back({rule.keyword, rule.needsMore});
+  return words;
+}
+
+std::vector<std::string_view> EnemyStates() {
+  std::vector<std::string_view> words(kStates.begin(), kStates.end());
+  words.push_back(kArmourState);
+  return words;
+}
+
+}  // namespace fight_keywords
 
 }  // namespace dw

@@ -9,6 +9,7 @@
 #include "engine/utf8.hpp"
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_keywords.hpp"
 
 namespace dw {
 
@@ -37,21 +38,27 @@ bool OneOf(const std::string& kind, std::initializer_list<std::string_view> kind
 // Intellect adds 15% to the amounts of the states it feeds, in single precision.
 int IntBonus(int n, int intellect) { return static_cast<int>(static_cast<float>(n * intellect) * 0.15f); }
 
-// The battle counter a record scales with.
+// The battle counters a record scales with.
+struct Counter {
+  std::string_view name;
+  int (*read)(const FightCon&);
+};
+constexpr std::array<Counter, 7> kCounters = {{
+    {"用卡数", [](const FightCon& c) { return c.Special.TurnUseCard; }},
+    {"癫狂数", [](const FightCon& c) { return c.Special.MadCount; }},
+    {"编织数", [](const FightCon& c) { return c.PDream; }},
+    {"血肉数", [](const FightCon& c) { return c.PMeat; }},
+    {"护甲数", [](const FightCon& c) { return c.Arm; }},
+    {"已损生命", [](const FightCon& c) { return c.MaxBlood - c.Blood; }},
+    {"经过回合", [](const FightCon& c) { return c.Special.PlayerRound; }},
+}};
+
+// What a record's scaling raises, as DateFresh below tells them apart.
+constexpr std::array<std::string_view, 7> kScalingTargets = {"伤害次数", "护甲次数", "伤害", "护甲", "伤害倍数", "属性", "效果"};
+// The numbers a deck entry's add-on ("/增加伤害02") shifts, as DateFresh below tells them apart.
+constexpr std::array<std::string_view, 4> kAddOnKinds = {"伤害", "消耗", "护甲", "伤次"};
+
 int ScalingCounter(const FightCon& f, const std::string& which) {
-  struct Counter {
-    std::string_view name;
-    int (*read)(const FightCon&);
-  };
-  static constexpr std::array<Counter, 7> kCounters = {{
-      {"用卡数", [](const FightCon& c) { return c.Special.TurnUseCard; }},
-      {"癫狂数", [](const FightCon& c) { return c.Special.MadCount; }},
-      {"编织数", [](const FightCon& c) { return c.PDream; }},
-      {"血肉数", [](const FightCon& c) { return c.PMeat; }},
-      {"护甲数", [](const FightCon& c) { return c.Arm; }},
-      {"已损生命", [](const FightCon& c) { return c.MaxBlood - c.Blood; }},
-      {"经过回合", [](const FightCon& c) { return c.Special.PlayerRound; }},
-  }};
   for (const Counter& counter : kCounters)
     if (which == counter.name) return counter.read(f);
   return 0;
@@ -162,5 +169,19 @@ void Card::DateFresh() {
 
   if (Node* cost = node.FindPath("Cost/Text")) cost->text = std::to_string(card.Cost);
 }
+
+namespace fight_keywords {
+
+std::vector<std::string_view> ScalingCounters() {
+  std::vector<std::string_view> words;
+  for (const Counter& counter : kCounters) words.push_back(counter.name);
+  return words;
+}
+
+std::vector<std::string_view> ScalingTargets() { return {kScalingTargets.begin(), kScalingTargets.end()}; }
+
+std::vector<std::string_view> AddOnKinds() { return {kAddOnKinds.begin(), kAddOnKinds.end()}; }
+
+}  // namespace fight_keywords
 
 }  // namespace dw

@@ -12,6 +12,7 @@
 #include "game/content/all_res.hpp"
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_keywords.hpp"
 #include "game/run/control.hpp"
 
 namespace dw {
@@ -254,5 +255,15 @@ void Card::CardDrop() {
   if (!card.isVanish) Discard();
   RemoveSelf();
 }
+
+namespace fight_keywords {
+
+std::vector<std::string_view> CardSpeEffects() {
+  std::vector<std::string_view> words;
+  for (const auto& [keyword, rule] : SpeEffects()) words.push_back(keyword);
+  return words;
+}
+
+}  // namespace fight_keywords
 
 }  // namespace dw

@@ -10,6 +10,7 @@
 #include "engine/utf8.hpp"
 #include "game/content/all_res.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_keywords.hpp"
 #include "game/fight/fight_reactions.hpp"
 #include "game/run/control.hpp"
 
@@ -225,5 +226,15 @@ void FightCon::CheckAlly(int Count) {
   // The weather's use control belongs to the weather's description only.
   ShowOtherDes(des, false);
 }
+
+namespace fight_keywords {
+
+std::vector<std::string_view> AllyCommandKinds() {
+  std::vector<std::string_view> words;
+  for (const auto& [kind, field] : kAllyValues) words.push_back(kind);
+  return words;
+}
+
+}  // namespace fight_keywords
 
 }  // namespace dw

@@ -10,6 +10,7 @@
 #include "engine/node.hpp"
 #include "engine/utf8.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_keywords.hpp"
 
 namespace dw {
 
@@ -198,5 +199,21 @@ void FightCon::ValueCon(int Count, const std::string& Value) {
   AddEffect(Count, command->head + std::to_string(command->amount) + "点", nullptr);
   CharFresh();
 }
+
+namespace fight_keywords {
+
+std::vector<std::string_view> PlayerCommandKinds() {
+  std::vector<std::string_view> words = {"生命", "护甲", "能量"};  // handled before the table
+  for (const PlayerKind& kind : kPlayerKinds) words.push_back(kind.kind);
+  return words;
+}
+
+std::vector<std::string_view> EnemyCommandKinds() {
+  std::vector<std::string_view> words = {"生命", "护甲"};  // handled before the table
+  for (const EnemyKind& kind : kEnemyKinds) words.push_back(kind.kind);
+  return words;
+}
+
+}  // namespace fight_keywords
 
 }  // namespace dw

@@ -3,6 +3,7 @@
 #include "engine/node.hpp"
 #include "engine/operations.hpp"
 #include "engine/screen.hpp"
+#include "game/fight/fight_keywords.hpp"
 #include "game/run/control.hpp"
 #include "game/screens/services.hpp"
 
@@ -71,7 +72,8 @@ void FightCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   CurseDreamCard = settings.CurseDreamCard;
   Weather = settings.Weather;
   Special.EnemyCount = settings.EnemyCount;
-  ThrowEffect = {"Hit", "ArmGet", "PowUp", "Bullet"};
+  const std::vector<std::string_view> objects = fight_keywords::ThrowObjects();
+  ThrowEffect.assign(objects.begin(), objects.end());
 
   operations.Add("FightCon.ShowRelic", [this] { ShowRelic(); });
   BindTurns(screen, operations);
@@ -79,5 +81,11 @@ void FightCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   operations.Add("FightCon.Victory", [this] { Victory(); });
   operations.Add("FightCon.Lose", [this] { Lose(); });
 }
+
+namespace fight_keywords {
+
+std::vector<std::string_view> ThrowObjects() { return {"Hit", "ArmGet", "PowUp", "Bullet"}; }
+
+}  // namespace fight_keywords
 
 }  // namespace dw

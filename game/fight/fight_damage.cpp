@@ -6,11 +6,17 @@
 
 #include "engine/node.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_keywords.hpp"
 #include "game/fight/fight_reactions.hpp"
 
 namespace dw {
 
 namespace {
+
+// A hit on an enemy with these powers hurts the player too: by half with the first power, by a
+// fifth with any.
+constexpr std::string_view kHalfShared = "分担50%伤害给玩家";
+constexpr std::string_view kFifthShared = "分担20%伤害给玩家";
 
 bool IsSlot(int Count, size_t slots) { return Count >= 0 && static_cast<size_t>(Count) < slots; }
 
@@ -120,8 +126,8 @@ void FightCon::TakeDam(int Count, int Dam, const EffectDate* effectDate) {
   if (effectDate && !effectDate->isThrow) AddEffect(Count, "-" + dam, effectDate);
   CharFresh();
   // Read before the player is hit: what that sets off may place another enemy here.
-  const bool halfShared = !enemy.Pows.empty() && enemy.Pows.front().SpePow == "分担50%伤害给玩家";
-  const bool fifthShared = HasSpePow(enemy, "分担20%伤害给玩家");
+  const bool halfShared = !enemy.Pows.empty() && enemy.Pows.front().SpePow == kHalfShared;
+  const bool fifthShared = HasSpePow(enemy, kFifthShared);
   if (halfShared) PTakeDam(Dam / 2);
   if (fifthShared) PTakeDam(Dam / 5);
   Dead(Count);
@@ -176,5 +182,11 @@ void FightCon::EnemySpeak(const std::string& Line) {
   if (Node* text = Speak->Find("Speak")) text->text = Line;
   Speak->SetTrigger("isSpeak");
 }
+
+namespace fight_keywords {
+
+std::vector<std::string_view> SharedDamageSpePows() { return {kHalfShared, kFifthShared}; }
+
+}  // namespace fight_keywords
 
 }  // namespace dw

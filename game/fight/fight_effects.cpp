@@ -6,6 +6,7 @@
 #include "engine/random.hpp"
 #include "game/content/all_res.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_keywords.hpp"
 #include "game/fight/fight_reactions.hpp"
 #include "game/run/control.hpp"
 
@@ -100,5 +101,18 @@ void FightCon::AddPEffect(const std::string& Des) {
   label.Des = Des;
   PEffectWait.push_back(std::move(label));
 }
+
+namespace fight_keywords {
+
+std::vector<std::string_view> TurnEffects() {
+  std::vector<std::string_view> words = {kKeepTempAttributes};
+  for (auto table : {reactions::PlayReactions(), reactions::TurnReactions()})
+    for (const reactions::Reaction& reaction : table)
+      if (reaction.holder == reactions::Holder::Turn && std::find(words.begin(), words.end(), reaction.item) == words.end())
+        words.push_back(reaction.item);
+  return words;
+}
+
+}  // namespace fight_keywords
 
 }  // namespace dw

@@ -12,6 +12,7 @@
 #include "game/content/all_res.hpp"
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_keywords.hpp"
 #include "game/fight/fight_reactions.hpp"
 #include "game/run/control.hpp"
 
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int kMiddle = 1;
 constexpr const char* kCardUse = "用卡时";
+// The moments at which the battle asks the powers (EnemyPowDo's callers), the card-use one last.
+constexpr std::array<std::string_view, 10> kMoments = {"战斗开始", "玩家行动时", "回合开始时", "回合结束时", "未破甲",
+                                                       "受到伤害", "死亡时", "盟友死亡时", "属性增加时", kCardUse};
 
 constexpr std::array<const char*, 14> kAfflictions = {"束缚", "呆滞", "脱水", "被汲取", "烦躁", "不安", "崩溃",
                                                       "中毒", "锁禁", "懒惰", "困惑", "旧创", "凝结", "腐化"};
@@ -293,5 +297,45 @@ void FightCon::EnemyPowDo(const std::string& Condition, int Count) {
     CharFresh();
   }
 }
+
+namespace fight_keywords {
+
+std::vector<std::string_view> PowerMoments() { return {kMoments.begin(), kMoments.end()}; }
+
+std::string_view CardUseMoment() { return kCardUse; }
+
+std::vector<std::string_view> PowerJudges() {
+  std::vector<std::string_view> words;
+  for (const Judge& judge : kJudges) words.push_back(judge.name);
+  return words;
+}
+
+std::vector<std::string_view> PowerSpePows() {
+  std::vector<std::string_view> words;
+  for (const Rule& rule : kRules)
+    if (rule.by == Rule::SpePow) words.push_back(rule.key);
+  return words;
+}
+
+std::vector<std::string_view> CardUseSpePows() {
+  std::vector<std::string_view> words;
+  for (const auto& [spePow, limit] : kTurnLimits) words.push_back(spePow);
+  return words;
+}
+
+std::vector<std::string_view> PowerNameRules() {
+  std::vector<std::string_view> words;
+  for (const Rule& rule : kRules)
+    if (rule.by == Rule::Name) words.push_back(rule.key);
+  return words;
+}
+
+std::vector<std::string_view> CardUsePowerNames() {
+  std::vector<std::string_view> words;
+  for (const CardUseRule& rule : kCardUseRules) words.push_back(rule.name);
+  return words;
+}
+
+}  // namespace fight_keywords
 
 }  // namespace dw

@@ -10,6 +10,7 @@
 #include "game/content/all_res.hpp"
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_keywords.hpp"
 #include "game/fight/fight_reactions.hpp"
 #include "game/props/prop_des.hpp"
 #include "game/run/control.hpp"
@@ -140,5 +141,15 @@ void FightCon::UseProp(const std::string& Which) {
   Fresh();
   CharFresh();
 }
+
+namespace fight_keywords {
+
+std::vector<std::string_view> PropSpeEffects() {
+  std::vector<std::string_view> words;
+  for (const auto& row : kPropSpecials) words.push_back(row.effect);
+  return words;
+}
+
+}  // namespace fight_keywords
 
 }  // namespace dw

@@ -5,6 +5,7 @@
 #include "engine/utf8.hpp"
 #include "game/content/all_res.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_keywords.hpp"
 #include "game/fight/fight_reactions.hpp"
 #include "game/run/control.hpp"
 
@@ -82,5 +83,17 @@ void FightCon::SpeEffect(const std::string& Effect, const std::string& Who) {
     Redraw(*this, Who, cost);
   }
 }
+
+namespace fight_keywords {
+
+std::vector<std::string_view> SharedSpeEffects() {
+  std::vector<std::string_view> words;
+  for (const auto& row : kSpecials) words.push_back(row.effect);
+  return words;
+}
+
+std::string_view RedrawKeyword() { return kRedraw; }
+
+}  // namespace fight_keywords
 
 }  // namespace dw

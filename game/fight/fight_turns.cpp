@@ -10,6 +10,7 @@
 #include "game/content/all_res.hpp"
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_keywords.hpp"
 #include "game/fight/fight_reactions.hpp"
 #include "game/run/control.hpp"
 
@@ -102,7 +103,7 @@ void FightCon::ActOver() {
     }
   }
   EffectDo("回合结束");
-  if (!reactions::TurnActive(*this, "保留临时属性")) Excite = Vigil = Idea = 0;
+  if (!reactions::TurnActive(*this, fight_keywords::kKeepTempAttributes)) Excite = Vigil = Idea = 0;
   Special.MadCount = 0;
   Special.LastCardName.clear();
   Special.TurnUseCard = 0;

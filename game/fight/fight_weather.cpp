@@ -5,6 +5,7 @@
 #include "engine/node.hpp"
 #include "engine/utf8.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_keywords.hpp"
 
 namespace dw {
 
@@ -74,5 +75,13 @@ void FightCon::WeatherRoundEffect() {
     TakeEffect(*this, entry);
   }
 }
+
+namespace fight_keywords {
+
+int Period(const std::string& text) { return dw::Period(text); }
+
+std::string_view WeatherUse() { return kUse; }
+
+}  // namespace fight_keywords
 
 }  // namespace dw

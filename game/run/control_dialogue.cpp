@@ -17,6 +17,7 @@
 #include "game/dialogue/dia_btn.hpp"
 #include "game/dialogue/dia_con.hpp"
 #include "game/run/control.hpp"
+#include "game/run/run_keywords.hpp"
 #include "game/screens/services.hpp"
 
 namespace dw {
@@ -195,5 +196,13 @@ void Control::Typewriter(float frameTime) {
   const size_t typed = std::min(static_cast<size_t>(std::floor(dia.SpeakSpeed)) + 1, length);
   dia.DiaText->text = dia.DesText->text = utf8::Sub(dia.WaitToShow, 0, typed);
 }
+
+namespace run_keywords {
+
+bool LineShows(const DiaDate& line, const std::string& things) { return dw::LineShows(line, things); }
+
+std::string_view SunFlag() { return kSunFlag; }
+
+}  // namespace run_keywords
 
 }  // namespace dw

@@ -11,6 +11,7 @@
 #include "game/dialogue/scene_panel_con.hpp"
 #include "game/run/control.hpp"
 #include "game/run/modes.hpp"
+#include "game/run/run_keywords.hpp"
 #include "game/small_game/small_game_con.hpp"
 #include "game/state/save_and_load.hpp"
 #include "game/tower/tower_con.hpp"
@@ -237,5 +238,15 @@ void Control::EnterScenePanel(const std::string& Where) {
 void Control::GameLoad(const std::string& Date) { SmallGame->GameLoad(Date); }
 
 void Control::TimePass() { links.clock.timeScale = 1.0f; }
+
+namespace run_keywords {
+
+std::vector<std::string_view> TrainingMaps() {
+  std::vector<std::string_view> maps;
+  for (const auto& [entry, map] : kTrainings) maps.push_back(map);
+  return maps;
+}
+
+}  // namespace run_keywords
 
 }  // namespace dw

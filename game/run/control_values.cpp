@@ -10,6 +10,7 @@
 #include "engine/utf8.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/control.hpp"
+#include "game/run/run_keywords.hpp"
 
 namespace dw {
 
@@ -24,6 +25,7 @@ constexpr std::array<std::pair<std::string_view, int PlayerDate::*>, 6> kPlayerV
     {"生命", &PlayerDate::Blood},
     {"生限", &PlayerDate::MaxBlood},
 }};
+constexpr std::string_view kDice = "骰子";  // the run's special dice
 
 // What a gift does at a moment of the run: value commands in order, then a heal by percent.
 struct GiftEffect {
@@ -70,11 +72,11 @@ void Control::ValueCon(const std::string& Value) {
   const std::string direction = utf8::Sub(Value, 0, 2), value = utf8::Sub(Value, 2, 2);
   // A malformed amount (too short, not two digits) reads as 0: the command changes nothing.
   const int amount = utf8::LeadingInt(utf8::Sub(Value, 4, 2));
-  const int sign = direction == "增加" ? 1 : direction == "减少" ? -1 : 0;
+  const int sign = direction == run_keywords::kIncrease ? 1 : direction == run_keywords::kDecrease ? -1 : 0;
   SaveDate& run = links.res.SaveDate;
   PlayerDate& player = run.playerDate;
   if (sign != 0) {
-    if (value == "骰子") run.SpecDiceCount += sign * amount;
+    if (value == kDice) run.SpecDiceCount += sign * amount;
     for (auto [name, field] : kPlayerValues)
       if (name == value) player.*field += sign * amount;
     if (value == "生命" && sign > 0) player.Blood = std::min(player.Blood, player.MaxBlood);
@@ -129,5 +131,15 @@ void Control::GiftCon(const std::string& Condition) {
 void Control::GetRandValue() {
   ValueCon(std::string(kRandValues[static_cast<size_t>(links.random.Range(0, static_cast<int>(kRandValues.size())))]));
 }
+
+namespace run_keywords {
+
+std::vector<std::string_view> RunValueNames() {
+  std::vector<std::string_view> words = {kDice};
+  for (const auto& [name, field] : kPlayerValues) words.push_back(name);
+  return words;
+}
+
+}  // namespace run_keywords
 
 }  // namespace dw
