@@ -4,6 +4,9 @@
 # A scenario that is a folder holds several scripts (1.txt, 2.txt, ...): each is a launch of its
 # own, run in that order over the same save folder, as a player who quits the game and starts it
 # again finds what the last launch saved.
+#
+# A script may begin with "# content: NAME": it then plays on the fixed content of
+# tests/scenario_content/NAME (a mod folder), so that its numbers do not follow the shipped balance.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 if(IS_DIRECTORY ${SCRIPT})
@@ -17,7 +20,13 @@ else()
 endif()
 foreach(launch ${launches})
   message("-- launch ${launch}")
-  execute_process(COMMAND ${EXE} --headless ${launch} --save-dir ${WORK}/saves --seed 1
+  file(STRINGS ${launch} content LIMIT_COUNT 1 REGEX "^# content: ")
+  set(mod)
+  if(content)
+    string(REGEX REPLACE "^# content: " "" content "${content}")
+    set(mod --mod ${CONTENT}/${content})
+  endif()
+  execute_process(COMMAND ${EXE} --headless ${launch} --save-dir ${WORK}/saves --seed 1 ${mod}
                   OUTPUT_VARIABLE replies ERROR_VARIABLE errors RESULT_VARIABLE code)
   message("${replies}${errors}")
   if(NOT code EQUAL 0)
