@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/utf8.hpp"
+#include "engine/table_column.hpp"
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
 #include "game/fight/fight_keywords.hpp"
@@ -173,9 +174,7 @@ void Card::DateFresh() {
 namespace fight_keywords {
 
 std::vector<std::string_view> ScalingCounters() {
-  std::vector<std::string_view> words;
-  for (const Counter& counter : kCounters) words.push_back(counter.name);
-  return words;
+  return TableColumn(kCounters, [](const Counter& counter) { return std::string_view(counter.name); });
 }
 
 std::vector<std::string_view> ScalingTargets() { return {kScalingTargets.begin(), kScalingTargets.end()}; }

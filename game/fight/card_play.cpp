@@ -8,6 +8,7 @@
 #include "engine/placement.hpp"
 #include "engine/random.hpp"
 #include "engine/utf8.hpp"
+#include "engine/table_column.hpp"
 #include "game/audio/audio_con.hpp"
 #include "game/content/all_res.hpp"
 #include "game/fight/card.hpp"
@@ -259,9 +260,7 @@ void Card::CardDrop() {
 namespace fight_keywords {
 
 std::vector<std::string_view> CardSpeEffects() {
-  std::vector<std::string_view> words;
-  for (const auto& [keyword, rule] : SpeEffects()) words.push_back(keyword);
-  return words;
+  return TableColumn(SpeEffects(), [](const auto& row) { return std::string_view(row.first); });
 }
 
 }  // namespace fight_keywords

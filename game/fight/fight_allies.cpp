@@ -8,6 +8,7 @@
 #include "engine/operations.hpp"
 #include "engine/screen.hpp"
 #include "engine/utf8.hpp"
+#include "engine/table_column.hpp"
 #include "game/content/all_res.hpp"
 #include "game/fight/fight_con.hpp"
 #include "game/fight/fight_keywords.hpp"
@@ -230,9 +231,7 @@ void FightCon::CheckAlly(int Count) {
 namespace fight_keywords {
 
 std::vector<std::string_view> AllyCommandKinds() {
-  std::vector<std::string_view> words;
-  for (const auto& [kind, field] : kAllyValues) words.push_back(kind);
-  return words;
+  return TableColumn(kAllyValues, [](const auto& row) { return std::string_view(row.first); });
 }
 
 }  // namespace fight_keywords

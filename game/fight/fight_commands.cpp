@@ -9,6 +9,7 @@
 
 #include "engine/node.hpp"
 #include "engine/utf8.hpp"
+#include "engine/table_column.hpp"
 #include "game/fight/fight_con.hpp"
 #include "game/fight/fight_keywords.hpp"
 
@@ -202,16 +203,13 @@ void FightCon::ValueCon(int Count, const std::string& Value) {
 
 namespace fight_keywords {
 
+// "生命", "护甲" (and the player's "能量") are handled before the tables.
 std::vector<std::string_view> PlayerCommandKinds() {
-  std::vector<std::string_view> words = {"生命", "护甲", "能量"};  // handled before the table
-  for (const PlayerKind& kind : kPlayerKinds) words.push_back(kind.kind);
-  return words;
+  return TableColumn(kPlayerKinds, [](const PlayerKind& kind) { return std::string_view(kind.kind); }, {"生命", "护甲", "能量"});
 }
 
 std::vector<std::string_view> EnemyCommandKinds() {
-  std::vector<std::string_view> words = {"生命", "护甲"};  // handled before the table
-  for (const EnemyKind& kind : kEnemyKinds) words.push_back(kind.kind);
-  return words;
+  return TableColumn(kEnemyKinds, [](const EnemyKind& kind) { return std::string_view(kind.kind); }, {"生命", "护甲"});
 }
 
 }  // namespace fight_keywords

@@ -9,6 +9,7 @@
 #include "engine/node.hpp"
 #include "engine/random.hpp"
 #include "engine/utf8.hpp"
+#include "engine/table_column.hpp"
 #include "game/content/all_res.hpp"
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
@@ -305,35 +306,23 @@ std::vector<std::string_view> PowerMoments() { return {kMoments.begin(), kMoment
 std::string_view CardUseMoment() { return kCardUse; }
 
 std::vector<std::string_view> PowerJudges() {
-  std::vector<std::string_view> words;
-  for (const Judge& judge : kJudges) words.push_back(judge.name);
-  return words;
+  return TableColumn(kJudges, [](const Judge& judge) { return std::string_view(judge.name); });
 }
 
-std::vector<std::string_view> PowerSpePows() {
-  std::vector<std::string_view> words;
-  for (const Rule& rule : kRules)
-    if (rule.by == Rule::SpePow) words.push_back(rule.key);
-  return words;
+static std::vector<std::string_view> RulesFoundBy(Rule::By by) {
+  return TableColumn(kRules, [by](const Rule& rule) { return rule.by == by ? std::string_view(rule.key) : std::string_view(); });
 }
+
+std::vector<std::string_view> PowerSpePows() { return RulesFoundBy(Rule::SpePow); }
+
+std::vector<std::string_view> PowerNameRules() { return RulesFoundBy(Rule::Name); }
 
 std::vector<std::string_view> CardUseSpePows() {
-  std::vector<std::string_view> words;
-  for (const auto& [spePow, limit] : kTurnLimits) words.push_back(spePow);
-  return words;
-}
-
-std::vector<std::string_view> PowerNameRules() {
-  std::vector<std::string_view> words;
-  for (const Rule& rule : kRules)
-    if (rule.by == Rule::Name) words.push_back(rule.key);
-  return words;
+  return TableColumn(kTurnLimits, [](const auto& row) { return std::string_view(row.first); });
 }
 
 std::vector<std::string_view> CardUsePowerNames() {
-  std::vector<std::string_view> words;
-  for (const CardUseRule& rule : kCardUseRules) words.push_back(rule.name);
-  return words;
+  return TableColumn(kCardUseRules, [](const CardUseRule& rule) { return std::string_view(rule.name); });
 }
 
 }  // namespace fight_keywords

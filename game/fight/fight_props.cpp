@@ -7,6 +7,7 @@
 
 #include "engine/node.hpp"
 #include "engine/utf8.hpp"
+#include "engine/table_column.hpp"
 #include "game/content/all_res.hpp"
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
@@ -145,9 +146,7 @@ void FightCon::UseProp(const std::string& Which) {
 namespace fight_keywords {
 
 std::vector<std::string_view> PropSpeEffects() {
-  std::vector<std::string_view> words;
-  for (const auto& row : kPropSpecials) words.push_back(row.effect);
-  return words;
+  return TableColumn(kPropSpecials, [](const auto& row) { return std::string_view(row.effect); });
 }
 
 }  // namespace fight_keywords

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/utf8.hpp"
+#include "engine/table_column.hpp"
 #include "game/content/all_res.hpp"
 #include "game/fight/fight_con.hpp"
 #include "game/fight/fight_keywords.hpp"
@@ -87,9 +88,7 @@ void FightCon::SpeEffect(const std::string& Effect, const std::string& Who) {
 namespace fight_keywords {
 
 std::vector<std::string_view> SharedSpeEffects() {
-  std::vector<std::string_view> words;
-  for (const auto& row : kSpecials) words.push_back(row.effect);
-  return words;
+  return TableColumn(kSpecials, [](const auto& row) { return std::string_view(row.effect); });
 }
 
 std::string_view RedrawKeyword() { return kRedraw; }

@@ -6,6 +6,7 @@
 #include "engine/operations.hpp"
 #include "engine/random.hpp"
 #include "engine/screen.hpp"
+#include "engine/table_column.hpp"
 #include "game/audio/audio_con.hpp"
 #include "game/content/all_res.hpp"
 #include "game/dialogue/scene_panel_con.hpp"
@@ -242,9 +243,7 @@ void Control::TimePass() { links.clock.timeScale = 1.0f; }
 namespace run_keywords {
 
 std::vector<std::string_view> TrainingMaps() {
-  std::vector<std::string_view> maps;
-  for (const auto& [entry, map] : kTrainings) maps.push_back(map);
-  return maps;
+  return TableColumn(kTrainings, [](const auto& row) { return std::string_view(row.second); });
 }
 
 }  // namespace run_keywords

@@ -8,6 +8,7 @@
 #include "engine/operations.hpp"
 #include "engine/random.hpp"
 #include "engine/utf8.hpp"
+#include "engine/table_column.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/control.hpp"
 #include "game/run/run_keywords.hpp"
@@ -135,9 +136,7 @@ void Control::GetRandValue() {
 namespace run_keywords {
 
 std::vector<std::string_view> RunValueNames() {
-  std::vector<std::string_view> words = {kDice};
-  for (const auto& [name, field] : kPlayerValues) words.push_back(name);
-  return words;
+  return TableColumn(kPlayerValues, [](const auto& row) { return std::string_view(row.first); }, {kDice});
 }
 
 }  // namespace run_keywords
