@@ -69,7 +69,11 @@ void FightCon::BindAlliesWeatherProps(Screen& screen, Operations& operations) {
   OtherDes = &screen.Need(*Panel, "OtherDes");
   screen.Need(*OtherDes, "Des");
   screen.Need(*OtherDes, "UseWeather").binding = "FightCon.WeatherUse";
-  if (WeatherTran) WeatherTran->binding = "FightCon.ChechWeather";
+  if (WeatherTran) {
+    WeatherTran->binding = "FightCon.ChechWeather";
+    // The control is labelled with the screen's weather, whatever the layout was drawn with.
+    if (Node* label = WeatherTran->Find("Text")) label->text = "当前环境[" + Weather.WeatherName + "]";
+  }
   for (size_t slot = 0; slot < Allys.size(); ++slot)
     if (Allys[slot]) Allys[slot]->binding = "FightCon.CheckAlly " + std::to_string(slot);
   if (PlayerValue) screen.Need(*PlayerValue, "CheckProp").binding = "FightCon.CheckProp";

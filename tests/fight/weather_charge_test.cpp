@@ -23,6 +23,12 @@ class WeatherChargeTest : public testing_support::AlliesFixture {
   std::string Des() { return At("OtherDes/Des").text; }
 };
 
+TEST_F(WeatherChargeTest, TheWeatherControlIsLabelledWithTheShippedWeather) {
+  const std::string shipped = Fight().Con.links.services.content.Battle.Weather.WeatherName;
+  ASSERT_FALSE(shipped.empty());
+  EXPECT_EQ(At("WeatherTran/Text").text, "当前环境[" + shipped + "]");
+}
+
 TEST_F(WeatherChargeTest, TheDescriptionCountsTheTurnsToTheCharge) {
   FightCon& fight = Fight();
   fight.Special.PlayerRound = 4;
