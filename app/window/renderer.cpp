@@ -102,6 +102,14 @@ void Renderer::DrawBackground(const Node& node, const Box& box, Color fill) {
     constexpr float kRim = 3;
     FillRoundedRect(renderer_, area, 12, ToSdl(Mix(fill, kWhite, 0.35f)));
     FillRoundedRect(renderer_, {area.x + kRim, area.y + kRim, area.w - 2 * kRim, area.h - 2 * kRim}, 12 - kRim, ToSdl(fill));
+  } else if (node.style == "outline") {
+    // Only a rim of the colour, so that whatever lies inside stays as it is (a glow around a card).
+    constexpr float kRim = 6;
+    const SDL_Color rim = ToSdl(fill);
+    for (const SDL_FRect& bar : {SDL_FRect{area.x, area.y, area.w, kRim}, SDL_FRect{area.x, area.y + area.h - kRim, area.w, kRim},
+                                 SDL_FRect{area.x, area.y + kRim, kRim, area.h - 2 * kRim},
+                                 SDL_FRect{area.x + area.w - kRim, area.y + kRim, kRim, area.h - 2 * kRim}})
+      FillRoundedRect(renderer_, bar, 0, rim);
   } else {
     FillRoundedRect(renderer_, area, node.style == "rounded" ? 18 : 0, ToSdl(fill));
   }
