@@ -10,7 +10,6 @@
 #include "engine/utf8.hpp"
 #include "game/run/control.hpp"
 #include "game/small_game/point_move_star.hpp"
-#include "game/small_game/small_game_reward.hpp"
 
 namespace dw {
 
@@ -29,8 +28,7 @@ constexpr int kPayPerPoint = 2;
 void PointGame::Bind(Screen& screen, Node& game, Operations& operations) {
   PointShow = &screen.Need(game, "PointShow");
   CheckBtn = &screen.Need(game, "CheckBtn");
-  Reward = &screen.Need(game, "Reward");
-  MuchGet = &screen.Need(game, "Reward/Box/MuchGet");
+  BindResult(screen, game, "PointGame");
   Node& strip = screen.Need(game, "Strip");
   BornPos = &screen.Need(strip, "BornPos");
   Stars = &screen.Need(strip, "Stars");
@@ -44,8 +42,7 @@ void PointGame::Bind(Screen& screen, Node& game, Operations& operations) {
   zone(*Coll.zone, &PointMoveStar::isCheck);
   zone(*end_.zone, &PointMoveStar::isEnd);
   NewSlash = Con.links.layouts.Need(screen, kStarTemplate);
-  for (auto [field, node] : {std::pair{"PointShow", PointShow}, {"Reward", Reward}, {"MuchGet", MuchGet},
-                             {"Coll", Coll.zone}, {"BornPos", BornPos}, {"Stars", Stars}})
+  for (auto [field, node] : {std::pair{"PointShow", PointShow}, {"Coll", Coll.zone}, {"BornPos", BornPos}, {"Stars", Stars}})
     screen.Expose(std::string("PointGame.") + field, *node);
   operations.Add("PointGame.Check", [this] { Check(); });
   operations.Add(
@@ -58,10 +55,8 @@ void PointGame::Bind(Screen& screen, Node& game, Operations& operations) {
 
 void PointGame::GameLoad(const std::string& Which, int /*How*/) {
   End();
-  TarValue = Which;
-  Point = 0;
+  Begin(Which, 0);
   PointShow->text = "准备！！";
-  Reward->shown = false;
   CheckBtn->interactable = true;
   Clock& clock = Con.links.clock;
   for (int i = 0; i < kStars; ++i) timers_.push_back(clock.After(kFirstStar + i, [this] { MakeStar(); }));
@@ -123,7 +118,7 @@ void PointGame::ShowPoint() { PointShow->text = "得分" + std::to_string(Point)
 
 void PointGame::Finish() {
   End();
-  GiveReward(Con, TarValue, kPayPerPoint * Point, *MuchGet, *Reward);
+  Pay(kPayPerPoint * Point);
 }
 
 void PointGame::End() {

@@ -5,20 +5,19 @@
 #include <vector>
 
 #include "engine/clock.hpp"
+#include "game/small_game/small_game.hpp"
 #include "game/small_game/trigger_area.hpp"
 
 namespace dw {
 
-class Control;
 class Node;
 class Operations;
 class Screen;
 
-class PointGame {
+// `Point` is the score.
+class PointGame : public SmallGame {
  public:
-  explicit PointGame(Control& con) : Con(con) {}
-  PointGame(const PointGame&) = delete;
-  PointGame& operator=(const PointGame&) = delete;
+  using SmallGame::SmallGame;
 
   // Finds its elements under the game's panel `game` and registers "PointGame.Check" and
   // "PointGame.PointAdd N".
@@ -33,12 +32,7 @@ class PointGame {
   // Ends the game without paying (the player leaves, or another game loads).
   void End();
 
-  std::string TarValue;  // the value rewarded
-  int Point = 0;         // the score
   const Node* NewSlash = nullptr;  // the star template
-  Node* Reward = nullptr;          // the result panel
-  Node* MuchGet = nullptr;         // the result text
-  Control& Con;
   TriggerArea Coll{nullptr, false};  // the check zone's, on for a moment after each tap
   Node* PointShow = nullptr;         // the score text
   Node* BornPos = nullptr;           // where stars appear

@@ -5,7 +5,6 @@
 #include "engine/random.hpp"
 #include "engine/screen.hpp"
 #include "game/run/control.hpp"
-#include "game/small_game/small_game_reward.hpp"
 
 namespace dw {
 
@@ -21,22 +20,17 @@ void StopGame::Bind(Screen& screen, Node& game, Operations& operations) {
   slide = &screen.Need(game, "Bar/Slide");
   StopBtn = &screen.Need(game, "StopBtn");
   Prize = &screen.Need(game, "Prize");
-  Reward = &screen.Need(game, "Reward");
-  MuchGet = &screen.Need(game, "Reward/Box/MuchGet");
+  BindResult(screen, game, "StopGame");
   slide->minValue = 0;
   slide->maxValue = kWrapAt;
   screen.Expose("StopGame.slide", *slide);
-  screen.Expose("StopGame.Reward", *Reward);
-  screen.Expose("StopGame.MuchGet", *MuchGet);
   operations.Add("StopGame.StopNow", [this] { StopNow(); });
 }
 
 void StopGame::GameLoad(const std::string& Which, int How) {
   End();
   slide->value = static_cast<float>(Con.links.random.Range(0, kStartBelow));
-  TarValue = Which;
-  Point = How;
-  Reward->shown = false;
+  Begin(Which, How);
   StopBtn->interactable = true;
   Prize->text = "奖励[" + TarValue + "]" + std::to_string(Point) + "点，停在金色区域内翻倍";
   running_ = Con.links.clock.EachFrame([this](float) { Run(); });
@@ -53,7 +47,7 @@ void StopGame::StopNow() {
   if (running_ == 0) return;  // already stopped: one game pays once
   End();
   const int m = static_cast<int>(slide->value) >= kDoubleFrom ? 2 : 1;
-  GiveReward(Con, TarValue, m * Point, *MuchGet, *Reward);
+  Pay(m * Point);
 }
 
 void StopGame::End() {

@@ -4,19 +4,18 @@
 #include <string>
 
 #include "engine/clock.hpp"
+#include "game/small_game/small_game.hpp"
 
 namespace dw {
 
-class Control;
 class Node;
 class Operations;
 class Screen;
 
-class StopGame {
+// `Point` is the amount at stake.
+class StopGame : public SmallGame {
  public:
-  explicit StopGame(Control& con) : Con(con) {}
-  StopGame(const StopGame&) = delete;
-  StopGame& operator=(const StopGame&) = delete;
+  using SmallGame::SmallGame;
 
   // Finds its elements under the game's panel `game` and registers "StopGame.StopNow".
   void Bind(Screen& screen, Node& game, Operations& operations);
@@ -28,12 +27,7 @@ class StopGame {
   // Ends the game without paying (the player leaves, or another game loads).
   void End();
 
-  std::string TarValue;  // the value rewarded
-  int Point = 0;         // the amount
-  Node* slide = nullptr;    // the running bar
-  Node* Reward = nullptr;   // the result panel
-  Node* MuchGet = nullptr;  // the result text
-  Control& Con;
+  Node* slide = nullptr;  // the running bar
 
  private:
   void Run();  // one frame of the bar
