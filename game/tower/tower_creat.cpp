@@ -37,7 +37,7 @@ void TowerCon::CreatMap() {
       const int k = static_cast<int>(List.size());
       List.push_back({std::to_string(k), {}});
       const int c = random.Range(-2, 2);  // drawn for every row, top rows included
-      const int n = EndsGroup(Date, k + 1) ? 1 : group.StartCount + c;
+      const int n = GroupEndedBy(Date, k + 1) ? 1 : group.StartCount + c;
       for (int i = 0; i < n; ++i) {
         int x = random.Range(-50, 50);
         x = n == 1 ? random.Range(-50, 50) + kSingleX : x + (kRowWidth / n) * i + kRowLeft;

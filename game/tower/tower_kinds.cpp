@@ -91,8 +91,10 @@ void TowerCon::GiveState() {
           }
         if (P.isThing) P.Thing = Pick(random, group.Thing);
       }
-      if (EndsGroup(Date, P.SelfHeight + 1)) {
-        MakeBoss(P, group.BossDia);
+      // A top point opens its own group's boss dialogue, a third group's included: only the
+      // lists of the upper groups are shared.
+      if (const TowerNodeDate* ended = GroupEndedBy(Date, P.SelfHeight + 1)) {
+        MakeBoss(P, ended->BossDia);
         if (mode == "梦魇") {
           P.Dia.clear();
           P.Fight = kNightmareBosses[static_cast<size_t>(random.Range(0, static_cast<int>(kNightmareBosses.size())))];

@@ -2,11 +2,11 @@
 
 namespace dw {
 
-bool EndsGroup(const TowerDate& tower, int rows) {
+const TowerNodeDate* GroupEndedBy(const TowerDate& tower, int rows) {
   int sum = 0;
   for (const TowerNodeDate& group : tower.Node)
-    if ((sum += group.Height) == rows) return true;
-  return false;
+    if ((sum += group.Height) == rows) return &group;
+  return nullptr;
 }
 
 }  // namespace dw

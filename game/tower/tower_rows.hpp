@@ -4,8 +4,8 @@
 
 namespace dw {
 
-// Whether `rows` rows end a group: they add up to the heights of groups 0 to j for some j. The
-// row that completes a group is its top row, with its single boss point.
-bool EndsGroup(const TowerDate& tower, int rows);
+// The group that `rows` rows end — group j when they add up to the heights of groups 0 to j — or
+// nullptr. The row that completes a group is its top row, with its single boss point.
+const TowerNodeDate* GroupEndedBy(const TowerDate& tower, int rows);
 
 }  // namespace dw

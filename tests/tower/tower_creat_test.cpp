@@ -155,7 +155,7 @@ TEST_F(TowerCreat, KindsFollowTheirDrawsAndTheTopPointIsTheBoss) {
   }
 }
 
-TEST_F(TowerCreat, UpperGroupsUseTheSecondGroupsLists) {
+TEST_F(TowerCreat, UpperGroupsUseTheSecondGroupsListsAndEachTopItsOwnBossDialogue) {
   Build(Tower("测试塔", {Group(2, 3, "下层首领", {"1/下层/1"}, {"下层事件"}), Group(3, 3, "上层首领", {"1/上层/1"}, {"上层事件"}),
                         Group(2, 3, "顶层首领", {"1/顶层/1"}, {"顶层事件"})}));
   ASSERT_EQ(Map().List.size(), 7u);
@@ -171,7 +171,7 @@ TEST_F(TowerCreat, UpperGroupsUseTheSecondGroupsLists) {
   EXPECT_EQ(RowSize(6), 1u);
   EXPECT_EQ(Point(1, 0).Dia, "下层首领");
   EXPECT_EQ(Point(4, 0).Dia, "上层首领");
-  EXPECT_EQ(Point(6, 0).Dia, "上层首领");
+  EXPECT_EQ(Point(6, 0).Dia, "顶层首领");
 }
 
 TEST_F(TowerCreat, TheNightmareEndsEveryGroupInAFightOfItsOwn) {
