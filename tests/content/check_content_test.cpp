@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,13 @@ Content SoundContent() {
   c.TrainingEnemies.push_back(Enemy(kTrainee));
   for (const std::string& name : Logic(NameKind::Dialogue))
     c.Dialogues.push_back(Named<XDiaDate>(&XDiaDate::DiaName, name));
+  // The dialogues only the music table names are opened by the choices of one the game opens.
+  XDiaDate& chooser = *std::find_if(c.Dialogues.begin(), c.Dialogues.end(),
+                                    [](const XDiaDate& d) { return d.DiaName == "梦境的囚笼"; });
+  for (std::string_view name : LogicNames()[1].names) {
+    chooser.LastChose.emplace_back(name);
+    chooser.JumpDia.emplace_back(name);
+  }
   for (const std::string& name : Logic(NameKind::Gift)) c.Gifts.push_back(Named<GiftDate>(&GiftDate::Name, name));
   for (const std::string& name : Logic(NameKind::Ally)) c.Allies.push_back(Named<AllyDate>(&AllyDate::Name, name));
   for (const std::string& name : Logic(NameKind::Tower)) {
@@ -275,6 +283,18 @@ const std::vector<Fault>& Faults() {
        [](Content& c) { c.Dialogues.push_back(Named<XDiaDate>(&XDiaDate::DiaName, "序幕实验")); },
        "data/content/dialogues.json: 序幕实验: a second dialogue of this name, which is never opened (the first one "
        "is)"},
+      {"a choice opening a dialogue under an after-text",
+       [](Content& c) {
+         c.Dialogues[0].LastChose = {"走"};
+         c.Dialogues[0].JumpDia = {"序幕介绍"};
+         c.Dialogues[0].DiaBack = {"你走了。"};
+       },
+       "data/content/dialogues.json: 序幕实验: choice 1 opens \"序幕介绍\" and has an after-text, which would cover its "
+       "first line"},
+      {"a dialogue nothing opens",
+       [](Content& c) { c.Dialogues.push_back(Named<XDiaDate>(&XDiaDate::DiaName, "无人打开的梦")); },
+       "data/content/dialogues.json: 无人打开的梦: nothing opens this dialogue (no opening, calendar day, battle, "
+       "tower top, dice board, dark text or choice of a dialogue that is itself opened names it)"},
       {"a tower group with too few points a row", [](Content& c) { c.Towers[0].Node[0].StartCount = 2; },
        "data/content/towers.json: 警戒的病栋: group 1 has StartCount 2, below 3 (a row could get no points)"},
       {"a tower group without fights", [](Content& c) { c.Towers[0].Node[0].Enemys.clear(); },

@@ -8,6 +8,7 @@ void CheckLogicNames(ContentCheck& check);  // logic_names_check.cpp: the names 
 void CheckCards(ContentCheck& check);       // card_check.cpp
 void CheckEnemies(ContentCheck& check);     // enemy_check.cpp: both enemy lists
 void CheckDialogues(ContentCheck& check);   // dialogue_check.cpp
+void CheckDialogueReach(ContentCheck& check);  // dialogue_reach_check.cpp: dialogues nothing opens
 void CheckTowers(ContentCheck& check);      // tower_check.cpp
 void CheckHelpers(ContentCheck& check);     // helper_check.cpp: allies, props, relics, gifts
 void CheckRunStart(ContentCheck& check);    // run_start_check.cpp: the new run's record and dice boards

@@ -36,6 +36,12 @@ void CheckChoices(ContentCheck& check, const XDiaDate& dia) {
   for (size_t i = 0; i < dia.JumpDia.size(); ++i)
     NeedName(check, kDialoguesFile, dia.DiaName, NameKind::Dialogue, dia.JumpDia[i],
              "choice " + std::to_string(i + 1) + " opens");
+  // The after-text is shown in the panel the opened dialogue has just taken.
+  for (size_t i = 0; i < dia.JumpDia.size() && i < dia.DiaBack.size(); ++i)
+    if (!dia.JumpDia[i].empty() && !dia.DiaBack[i].empty() && dia.DiaBack[i] != "1")
+      check.Report(kDialoguesFile, dia.DiaName,
+                   "choice " + std::to_string(i + 1) + " opens " + Quoted(dia.JumpDia[i]) +
+                       " and has an after-text, which would cover its first line");
   for (size_t i = 0; i < dia.JumpSeek.size(); ++i)
     NeedName(check, kDialoguesFile, dia.DiaName, NameKind::Tower, dia.JumpSeek[i],
              "choice " + std::to_string(i + 1) + " enters");
