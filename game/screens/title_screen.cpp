@@ -19,9 +19,16 @@ TitleScreen::TitleScreen(Services& services_)
   for (const char* panel : {"UnlockPanelDream", "UnlockPanelMalic", "UnlockPanelTrain"})
     Need(*Persist.StoryPanel, std::string(panel) + "/CostTip");
   Expose("SaveAndLoad.Anim", *Persist.Anim);
-  // The fate points every panel of this screen spends, always up to date in the corner.
+  // The fate points every panel of this screen spends, always up to date in the corner; the mode
+  // menu offers a special opening once the endings it follows have been reached.
   Node& fate = Need(Canvas, "FatePoint/Count");
-  clock.EachFrame([this, &fate](float) { fate.text = std::to_string(Res.GlobalDate.FatePoint); });
+  Node& playEnd = Need(*Persist.StoryPanel, "Special/End");
+  Node& playTrueEnd = Need(*Persist.StoryPanel, "Special/TrueEnd");
+  clock.EachFrame([this, &fate, &playEnd, &playTrueEnd](float) {
+    fate.text = std::to_string(Res.GlobalDate.FatePoint);
+    playEnd.shown = Persist.CanPlayEnd();
+    playTrueEnd.shown = Persist.CanPlayTrueEnd();
+  });
 }
 
 void TitleScreen::Start() {

@@ -185,19 +185,24 @@ void SaveAndLoad::ADUnlock(const std::string& mode) {
   links_.advert.Play([this] { links_.reward.Show(); }, [this] { links_.reward.WhichReward.clear(); });
 }
 
+bool SaveAndLoad::CanPlayEnd() const { return Res.GlobalDate.EndUnLock.find("命运的裂隙") != std::string::npos; }
+
+bool SaveAndLoad::CanPlayTrueEnd() const {
+  for (const char* ending : kTrueEndNeeds)
+    if (Res.GlobalDate.EndUnLock.find(ending) == std::string::npos) return false;
+  return true;
+}
+
 void SaveAndLoad::isPlayEnd() {
-  GlobalDate& global = Res.GlobalDate;
-  if (global.EndUnLock.find("命运的裂隙") == std::string::npos) return;
-  global.isSpecial = "我是你的牢笼";
+  if (!CanPlayEnd()) return;
+  Res.GlobalDate.isSpecial = "我是你的牢笼";
   SaveGlob();
   links_.switchScreen(ScreenId::Game);
 }
 
 void SaveAndLoad::isPlayTrueEnd() {
-  GlobalDate& global = Res.GlobalDate;
-  for (const char* ending : kTrueEndNeeds)
-    if (global.EndUnLock.find(ending) == std::string::npos) return;
-  global.isSpecial = "海滩边";
+  if (!CanPlayTrueEnd()) return;
+  Res.GlobalDate.isSpecial = "海滩边";
   SaveGlob();
   links_.switchScreen(ScreenId::Game);
 }

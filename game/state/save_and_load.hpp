@@ -63,8 +63,11 @@ class SaveAndLoad {
   void PointUnLock(const std::string& mode);
   // ADUnlockDream, ...: a rewarded video, paid out by the reward panel.
   void ADUnlock(const std::string& mode);
+  // The special openings, each once the endings it follows have been reached (else nothing).
   void isPlayEnd();
   void isPlayTrueEnd();
+  bool CanPlayEnd() const;
+  bool CanPlayTrueEnd() const;
 
   // Binds every operation as "SaveAndLoad.NAME".
   void Register(Operations& operations);
