@@ -54,6 +54,7 @@ void FightCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
       {&FightCon::PropTran, "PropTran", "PropTran"},
       {&FightCon::TeachPanel, "TeachPanel", "TeachPanel"},
       {&FightCon::Timely, "Timely", "Timely"},
+      {&FightCon::Sky, "Sky", "Sky"},
   };
   for (const Link& link : links) {
     this->*link.field = &screen.Need(panel, link.path);

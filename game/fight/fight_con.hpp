@@ -115,6 +115,7 @@ class FightCon : public PanelCon {
   Node* TeachPanel = nullptr;   // the tutorial; "One"/"Jump" skips it
   Node* TimelyDrag = nullptr;   // where a dragged card sits, outside its hand
   Node* Timely = nullptr;       // the holder of floating texts over everything
+  Node* Sky = nullptr;          // the picture of the place the battle is fought in
 
   // ---- Setup and refresh (fight_setup.cpp) ----
   // "1" leaves a slot empty.

@@ -11,6 +11,7 @@
 #include "game/picks/relic_pre.hpp"
 #include "game/picks/view_object.hpp"
 #include "game/run/control.hpp"
+#include "game/tower/tower_story.hpp"
 
 namespace dw {
 
@@ -84,6 +85,8 @@ std::string Pair(int a, int b) { return std::to_string(a) + "/" + std::to_string
 void FightCon::FightLoad(const std::string& EnemyLeft, const std::string& Boss, const std::string& EnemyRight) {
   AllRes& res = Con.links.res;
   StopEnemyPhase();  // a phase of an earlier battle still waiting acts no more
+  // The battle is fought where the run's map lies (a hub's battle keeps the last map's place).
+  if (const TowerStory* place = FindTowerStory(res.SaveDate.TowerName)) Sky->picture = std::string(place->backdrop);
   isBoss = false;
   for (Node* ally : Allys)
     if (ally) ally->shown = false;

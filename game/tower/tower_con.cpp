@@ -37,6 +37,7 @@ void TowerCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   ThisBlood = &screen.Need(message, "ThisBlood");
   ThisGold = &screen.Need(message, "ThisGold");
   TowerDes = &screen.Need(message, "TowerDes");
+  Back = &screen.Need(*Panel, "Back");
   LeftCD = &screen.Need(message, "Prop/LeftCD");
   RightCD = &screen.Need(message, "Prop/RightCD");
   EndGame = &screen.Need(message, "EndGame");

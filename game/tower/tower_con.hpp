@@ -76,6 +76,7 @@ class TowerCon : public PanelCon {
   Node* ThisBlood = nullptr;
   Node* ThisGold = nullptr;
   Node* TowerDes = nullptr;
+  Node* Back = nullptr;  // the picture of the place behind the map
   std::vector<std::unique_ptr<LineSeeCon>> LineSees;  // on every panel that can cover the map
 
  private:

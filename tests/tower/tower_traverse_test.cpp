@@ -1,6 +1,8 @@
 // Playing a map: clicks open the next points, the status line follows, the map is saved and
 // rebuilt from the run file, the description, the depth notice and scrolling.
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "engine/placement.hpp"
 #include "engine/record.hpp"
@@ -177,7 +179,7 @@ struct Story {
   size_t lines;
 };
 
-TEST_F(TowerTraverse, EachTowerDescribesItsPlace) {
+TEST_F(TowerTraverse, EachTowerDescribesItsPlaceOverAPictureOfItsOwn) {
   const std::vector<Story> stories = {
       {"警戒的病栋", "[警戒的病栋]", 4}, {"太阳领域", "[北方沙漠]", 4}, {"青蛇领域", "[地宫]", 4},
       {"朽坏领域", "[日本深山]", 4},     {"大梦领域", "[无限梦]", 4},   {"侵梦领域", "[无限梦]", 4},
@@ -186,9 +188,11 @@ TEST_F(TowerTraverse, EachTowerDescribesItsPlace) {
       {"梦海的特训", "[梦海的特训]", 4},
   };
   Run().playerDate.Day = 7;
+  std::set<std::string> places;
   for (const Story& story : stories) {
     Map().Date.Name = story.tower;
     Map().TowerDesLoad();
+    places.insert(Map().Back->picture);
     std::string text = Map().TowerDes->text;
     ASSERT_TRUE(text.starts_with(story.header + "\n\n")) << text;
     const std::string depth = "\n\n这里是梦魇第[3]层";
@@ -198,6 +202,8 @@ TEST_F(TowerTraverse, EachTowerDescribesItsPlace) {
     EXPECT_EQ(static_cast<size_t>(std::count(passage.begin(), passage.end(), '\n')) + 1, story.lines) << story.tower;
     EXPECT_EQ(passage.find("\n\n"), std::string::npos);
   }
+  EXPECT_EQ(places.size(), stories.size());
+  EXPECT_FALSE(places.count(""));
   Map().Date.Name = "无名之塔";
   Map().TowerDesLoad();
   EXPECT_TRUE(Map().TowerDes->text.starts_with("[梦海的特训]"));  // nothing written for other towers
