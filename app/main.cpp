@@ -13,6 +13,7 @@
 #include "app/driver.hpp"
 #include "app/options.hpp"
 #include "app/window/glyph_check.hpp"
+#include "app/window/pictures.hpp"
 #include "app/window/window.hpp"
 #include "game/content/check/check_content.hpp"
 #include "game/screens/game.hpp"
@@ -103,7 +104,11 @@ int main(int argc, char** argv) {
     // The content is read while the window opens (the game itself waits for it, on this thread):
     // both take about as long, and a player sees the title sooner.
     auto loading = std::async(std::launch::async, [&] { return game.Load(problems); });
-    return RunGameWindow(game, *line, [&] { return report(loading.get()); });
+    return RunGameWindow(game, *line, [&] {
+      const bool ready = report(loading.get());
+      if (ready) dw::OfferListedPictures(game.services.content);
+      return ready;
+    });
   }
   const bool loaded = report(game.Load(problems));
   if (line->action == Action::CheckContent) {
@@ -124,6 +129,8 @@ int main(int argc, char** argv) {
     }
     case Action::CheckGlyphs:
       return dw::CheckGlyphs(game.services.files, std::cout);
+    case Action::DrawPictures:
+      return dw::DrawPicturesTool(game.services.content, game.services.files, line->picturesDir, std::cout, std::cerr);
     case Action::ExportDialogues:
       return dw::ExportDialoguesTool(game.services.content.Dialogues, line->xlsx, std::cout, std::cerr);
     default:

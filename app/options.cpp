@@ -17,6 +17,7 @@ const char* UsageText() {
          "  --check-glyphs               check that the window's font has every character of their texts\n"
          "  --import-dialogues XLSX [--out FILE]   import the dialogue workbook\n"
          "  --export-dialogues XLSX      write the dialogues into a workbook\n"
+         "  --draw-pictures DIR          paint every picture the content names into DIR/LIST/NAME.png\n"
          "options:\n"
          "  --save-dir DIR   where SaveDate.json and GlobalDate.json live\n"
          "  --mod DIR        an overlay of the data folder (DIR/PATH replaces data/PATH)\n"
@@ -92,6 +93,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
        [&](const std::string& option) {
          line.action = Action::ExportDialogues;
          return text(&CommandLine::xlsx)(option);
+       }},
+      {"--draw-pictures",
+       [&](const std::string& option) {
+         line.action = Action::DrawPictures;
+         return text(&CommandLine::picturesDir)(option);
        }},
       {"--out", text(&CommandLine::out)},
       {"--script", text(&CommandLine::script)},

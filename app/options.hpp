@@ -8,11 +8,12 @@
 namespace dw {
 
 struct CommandLine {
-  enum class Action { Window, Headless, Autoplay, CheckContent, CheckGlyphs, ImportDialogues, ExportDialogues, Help, Version };
+  enum class Action { Window, Headless, Autoplay, CheckContent, CheckGlyphs, ImportDialogues, ExportDialogues, DrawPictures, Help, Version };
   Action action = Action::Window;
   std::string script;  // --headless SCRIPT, or standard input
   std::string xlsx;
   std::string out;
+  std::string picturesDir;  // --draw-pictures DIR
   int runs = 0;
   std::string mode;
   std::string pair;  // --pair LEFT+RIGHT for the bot

@@ -67,7 +67,7 @@ struct Window {
 void BM_BattleFrame_Renderer(benchmark::State& state) {
   Window window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const DataFiles files(DREAMWARD_DATA_DIR);
-  Pictures pictures(window.renderer.get(), files, *window.texts);
+  Pictures pictures(window.renderer.get(), files);
   Renderer draw(window.renderer.get(), *window.texts, pictures);
   const BattleScene scene = BuildBattle();
   for (auto _ : state) {
@@ -125,7 +125,7 @@ double ResidentMiB(const char* field) {
 void BM_ChangingTexts(benchmark::State& state) {
   Window window(1280, 720);
   const DataFiles files(DREAMWARD_DATA_DIR);
-  Pictures pictures(window.renderer.get(), files, *window.texts);
+  Pictures pictures(window.renderer.get(), files);
   Renderer draw(window.renderer.get(), *window.texts, pictures);
   BattleScene scene = BuildBattle();
   long shown = 0;

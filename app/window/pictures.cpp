@@ -1,106 +1,115 @@
 #include "app/window/pictures.hpp"
 
-#include <algorithm>
-#include <cmath>
+#include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <iostream>
+
+#include "app/art/draw_pictures.hpp"
+#include "app/art/listing.hpp"
+#include "app/art/painter.hpp"
+#include "app/art/surface.hpp"
+#include "app/window/font_finder.hpp"
 #include "app/window/image_library.hpp"
 #include "app/window/shapes.hpp"
-#include "app/window/text_drawing.hpp"
 #include "engine/data_dir.hpp"
-#include "engine/utf8.hpp"
+#include "game/content/content.hpp"
 
 namespace dw {
 
 namespace {
 
-Color Multiply(Color a, Color b) {
-  auto part = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(x * y / 255); };
-  return {part(a.r, b.r), part(a.g, b.g), part(a.b, b.b), part(a.a, b.a)};
+// The listing of the loaded content, set once before the window draws (OfferListedPictures).
+std::vector<art::ListedPicture>& Listing() {
+  static std::vector<art::ListedPicture> listing;
+  return listing;
+}
+
+std::filesystem::path GeneratedFolder() {
+  if (const char* chosen = std::getenv("DREAMWARD_PICTURES")) return chosen;
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  std::filesystem::path folder = std::filesystem::path(base) / "pictures";
+  SDL_free(base);
+  return folder;
+}
+
+// The Chinese font for the painters' glyphs; without one they paint without glyphs.
+std::unique_ptr<art::GlyphFont> OpenGlyphs(std::ostream& problems) {
+  std::string error;
+  const auto face = FindChineseFont(error);
+  auto font = face ? art::GlyphFont::Open(face->file, face->index, error) : nullptr;
+  if (!font) problems << "dreamward: " << error << "; the pictures are painted without their glyphs\n";
+  return font;
 }
 
 }  // namespace
 
-Pictures::Pictures(SDL_Renderer* renderer, const DataFiles& files, TextCache& texts)
-    : renderer_(renderer), files_(files), texts_(texts) {}
-
-Color Pictures::PlaceholderColor(const std::string& name) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
-  // HSV with the hue from the hash, saturation 0.5, value 0.55.
-  const float hue = static_cast<float>(hash % 360) / 60.0f, value = 0.55f, chroma = value * 0.5f;
-  const int sector = static_cast<int>(hue);  // which channel leads and which follows, by sixths of the circle
-  static constexpr int kLeading[6] = {0, 1, 1, 2, 2, 0}, kFollowing[6] = {1, 0, 2, 1, 0, 2};
-  float rgb[3] = {0, 0, 0};
-  rgb[kLeading[sector]] = chroma;
-  rgb[kFollowing[sector]] = chroma * (1 - std::abs(std::fmod(hue, 2.0f) - 1));
-  const float floor = value - chroma;
-  auto channel = [floor](float c) { return static_cast<std::uint8_t>(std::lround((c + floor) * 255)); };
-  return {channel(rgb[0]), channel(rgb[1]), channel(rgb[2]), 255};
-}
+Pictures::Pictures(SDL_Renderer* renderer, const DataFiles& files)
+    : renderer_(renderer), files_(files), generated_(GeneratedFolder()) {}
 
 SDL_Texture* Pictures::Texture(const std::string& list, const std::string& name) {
   const std::string relative = "pictures/" + (list.empty() ? "" : list + "/") + name + ".png";
   if (auto found = loaded_.find(relative); found != loaded_.end()) return found->second.get();
   TextureHandle texture;
   // A name is a file name in its list's folder, never a path out of it.
-  if (DataDir::IsPlainName(name) && (list.empty() || DataDir::IsPlainName(list)))
-    if (auto path = files_.Resolve(relative))
-      if (const ImageLibrary* images = Images()) texture.reset(images->LoadTexture(renderer_, path->c_str()));
+  if (DataDir::IsPlainName(name) && (list.empty() || DataDir::IsPlainName(list))) {
+    const ImageLibrary* images = Images();
+    if (images)
+      if (auto path = files_.Resolve(relative)) texture.reset(images->LoadTexture(renderer_, path->c_str()));
+    const std::filesystem::path painted = generated_ / list / (name + ".png");
+    std::error_code error;
+    if (!texture && images && !generated_.empty() && std::filesystem::is_regular_file(painted, error))
+      texture.reset(images->LoadTexture(renderer_, painted.c_str()));
+    if (!texture) texture = Painted(list, name);
+  }
   return loaded_.emplace(relative, std::move(texture)).first->second.get();
 }
 
-void Pictures::Draw(const std::string& list, const std::string& name, const Box& box, Color tint, float scale,
-                    float zoom) {
+TextureHandle Pictures::Painted(const std::string& list, const std::string& name) {
+  if (!looks_) {
+    looks_ = art::LoadLooks(files_, std::cerr);
+    glyphs_ = OpenGlyphs(std::cerr);
+  }
+  const art::ListedPicture* listed = art::FindListed(Listing(), list, name);
+  const art::ListedPicture picture = listed ? *listed : art::ListedPicture{list, name, art::KindOfList(list), ""};
+  SurfaceHandle surface(art::NewSurface(art::PaintPicture(picture, *looks_, glyphs_.get())));
+  return TextureHandle(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+}
+
+void Pictures::Draw(const std::string& list, const std::string& name, const Box& box, Color tint) {
   SDL_Texture* texture = Texture(list, name);
-  if (!texture) return DrawPlaceholder(name, box, tint, scale, zoom);
+  if (!texture) return;
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   const SDL_FRect target = ToCanvas(box);
   SDL_RenderCopyF(renderer_, texture, nullptr, &target);
 }
 
-void Pictures::DrawPlaceholder(const std::string& name, const Box& box, Color tint, float scale, float zoom) {
-  const float restW = box.w / zoom, restH = box.h / zoom;  // the letters' sizes follow the box at rest
-  if (std::min(restW, restH) >= kBackdropSide) return DrawBackdrop(name, box, tint, scale, zoom);
-  const Color fill = Multiply(PlaceholderColor(name), tint);
-  const Color rim = Multiply({255, 255, 255, 70}, tint);
-  const SDL_FRect area = ToCanvas(box);
-  const float radius = std::min(area.w, area.h) * 0.08f;
-  FillRoundedRect(renderer_, area, radius, ToSdl(rim));
-  const float inset = std::max(2.0f, std::min(area.w, area.h) * 0.03f);
-  FillRoundedRect(renderer_, {area.x + inset, area.y + inset, area.w - 2 * inset, area.h - 2 * inset},
-                  radius - inset / 2, ToSdl(fill));
-
-  const Color ink = Multiply({255, 255, 255, 235}, tint);
-  const bool labelled = restH >= 90 && restW >= 90;  // room for the whole name under the letter
-  const Box letter{box.x, labelled ? box.y + box.h * 0.08f : box.y, box.w, box.h};
-  DrawText(renderer_, texts_, utf8::Sub(name, 0, 1), letter, {std::min(restW, restH) * 0.5f, zoom, ink, TextAlign::Center},
-           scale);
-  if (labelled) {
-    const Box label{box.x, box.y - box.h * 0.34f, box.w * 0.9f, box.h * 0.2f};
-    DrawText(renderer_, texts_, name, label, {std::min(28.0f, restH * 0.12f), zoom, ink, TextAlign::Center}, scale);
-  }
+void OfferListedPictures(Content& content) {
+  Listing() = art::ListPictures(content);
+  art::AddListedNames(Listing(), content.Pictures);
 }
 
-void Pictures::DrawBackdrop(const std::string& name, const Box& box, Color tint, float scale, float zoom) {
-  // Dark and quiet, so whatever stands on it stays readable: the name's hue deepened, lighter
-  // towards the top, with the name small in a corner.
-  const Color hue = PlaceholderColor(name);
-  const SDL_FRect area = ToCanvas(box);
-  constexpr int kBands = 12;
-  for (int band = 0; band < kBands; ++band) {
-    const float light = 0.35f + 0.25f * static_cast<float>(kBands - band) / kBands;
-    auto part = [light](std::uint8_t c) { return static_cast<std::uint8_t>(static_cast<float>(c) * light); };
-    const Color shade = Multiply({part(hue.r), part(hue.g), part(hue.b), 255}, tint);
-    const float top = area.y + area.h * static_cast<float>(band) / kBands;
-    const SDL_FRect strip{area.x, top, area.w, area.h / kBands + 1};
-    FillRoundedRect(renderer_, strip, 0, ToSdl(shade));
+int DrawPicturesTool(const Content& content, const DataFiles& files, const std::string& dir, std::ostream& out,
+                     std::ostream& problems) {
+  const ImageLibrary* images = Images();
+  if (!images) {
+    problems << "dreamward: cannot write the pictures: SDL_image is not installed\n";
+    return 1;
   }
-  const Color ink = Multiply({255, 255, 255, 90}, tint);
-  const float restW = box.w / zoom, restH = box.h / zoom;
-  const Box label{box.x + box.w * 0.22f, box.y - box.h * 0.44f, box.w * 0.5f, box.h * 0.08f};
-  DrawText(renderer_, texts_, name, label, {std::min(28.0f, std::min(restW, restH) * 0.05f), zoom, ink, TextAlign::Right},
-           scale);
+  if (TTF_Init() != 0) {
+    problems << "dreamward: cannot start the text renderer: " << TTF_GetError() << "\n";
+    return 1;
+  }
+  int result = 0;
+  {
+    const auto glyphs = OpenGlyphs(problems);
+    const art::Looks looks = art::LoadLooks(files, problems);
+    result = art::DrawPictures(art::ListPictures(content), looks, glyphs.get(), dir, images->SavePNG, out, problems);
+  }
+  TTF_Quit();
+  return result;
 }
 
 }  // namespace dw

@@ -78,7 +78,7 @@ void Renderer::DrawNode(const Node& node, const Box& placed, float opacity, cons
     DrawBackground(node, box, Faded(fill, opacity));
   }
   if (!node.picture.empty() && node.type != "slider")
-    pictures_.Draw(node.pictureList, node.picture, box, Faded(tint, opacity), scale_, motion.zoom);
+    pictures_.Draw(node.pictureList, node.picture, box, Faded(tint, opacity));
   if (!node.text.empty())
     DrawText(renderer_, texts_, node.text, box,
              {node.fontSize, motion.zoom, Faded(node.textColor, opacity), ParseAlign(node.align)}, scale_);

@@ -131,7 +131,7 @@ int RunWindow(Game& game, const WindowOptions& options) {
   if (options.ready && !options.ready()) return 1;
 
   TextCache texts(renderer.get(), font.get());
-  Pictures pictures(renderer.get(), game.services.files, texts);
+  Pictures pictures(renderer.get(), game.services.files);
   Renderer draw(renderer.get(), texts, pictures);
   PointerInput pointer;
 

@@ -139,7 +139,7 @@ void FightCon::Summon(int Count, const std::string& Name) {
     figure->rect.x = figure->rect.y = 0;
     if (Node* pic = figure->Find("CharPic")) {
       pic->pictureList = "EnemyPics";
-      // A picture not shipped yet shows the window's placeholder of its name.
+      // A picture without a file of its own is painted by the window from its name.
       const std::string found = res.EnemyPics.Find(Enemy[slot].Pic);
       pic->picture = found.empty() ? Enemy[slot].Pic : found;
     }

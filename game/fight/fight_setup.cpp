@@ -197,7 +197,7 @@ void FightCon::ShowPortraits() {
   for (auto [pic, name] : {std::pair{"LeftPic", LeftName}, std::pair{"RightPic", RightName}}) {
     Node* portrait = figure ? figure->Find(pic) : nullptr;
     if (!portrait || !name) continue;
-    // A picture not shipped yet shows the window's placeholder of its name.
+    // A picture without a file of its own is painted by the window from its name.
     const std::string found = res.CharPics.Find(name->text);
     portrait->pictureList = "CharPics";
     portrait->picture = found.empty() ? name->text : found;
