@@ -22,8 +22,9 @@ struct ShotCase {
   const char* name;
   const char* arguments;
   int width, height;
-  // The pixels at (0, 0) and halfway down the left edge: the canvas colour, or the black of a
-  // letterbox; none where the screen's own pictures lie there (a fresh run opens on its dialogue).
+  // The pixels at (0, 0) and halfway down the left edge: the black of a letterbox; none where the
+  // screen's own pictures lie there (the title lies over its backdrop, a fresh run opens on its
+  // dialogue).
   std::optional<Uint32> corner, middleLeft;
   bool underXvfb = false;  // a real X server (Xvfb) instead of SDL's dummy driver
 };
@@ -87,12 +88,12 @@ TEST_P(ScreenshotTest, ShowsTheCanvasWithTextsAndControlsOnIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Window, ScreenshotTest,
-    testing::Values(ShotCase{"title", "--screen title", 1920, 1080, 0x0e1018, 0x0e1018},
+    testing::Values(ShotCase{"title", "--screen title", 1920, 1080, std::nullopt, std::nullopt},
                     ShotCase{"game", "--screen game", 1920, 1080, std::nullopt, std::nullopt},
                     // A square window: the canvas keeps its shape between black bars above and below.
-                    ShotCase{"letterboxed", "--window 900x900", 900, 900, 0x000000, 0x0e1018},
+                    ShotCase{"letterboxed", "--window 900x900", 900, 900, 0x000000, std::nullopt},
                     // The same title in a real window on an X server.
-                    ShotCase{"xvfb", "--window 1280x720", 1280, 720, 0x0e1018, 0x0e1018, true}),
+                    ShotCase{"xvfb", "--window 1280x720", 1280, 720, std::nullopt, std::nullopt, true}),
     [](const testing::TestParamInfo<ShotCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
