@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <string_view>
@@ -68,6 +69,23 @@ std::string Summary(const std::vector<BotRun>& runs, double seconds) {
   return out.Take();
 }
 
+// The script that replays `run`: what it was and how to play it again, the bot's commands, and
+// the fate points it ended with, which the whole path decides.
+std::string RecordedScript(const BotRun& run, const std::string& givenPair, const std::string& commands) {
+  const std::string how = run.ended == "death" ? "death to " + run.killer
+                          : run.ending.empty() ? run.ended
+                                               : run.ended + " " + run.ending;
+  const std::string seed = std::to_string(run.seed);
+  return "# The bot's run of " + run.mode + " with " + run.pair + ", seed " + seed + ": " + how + " after " +
+         std::to_string(run.days) + " days and " + std::to_string(run.battlesWon) + " battles won.\n"
+         "# Recorded by: dreamward --autoplay 1 --mode " + run.mode + (givenPair.empty() ? "" : " --pair " + givenPair) +
+         " --seed " + seed + " --record FILE\n"
+         "# Replayed by: dreamward --headless FILE --save-dir EMPTY_FOLDER (in the window, dreamward --script FILE\n"
+         "# --save-dir EMPTY_FOLDER --frames 1 also saves its screenshots into the current folder).\n" +
+         commands + "# Back on the title: the run is over.\nexpect-state /GlobalDate/FatePoint " +
+         std::to_string(run.fatePoints) + "\n";
+}
+
 }  // namespace
 
 int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& errors) {
@@ -81,8 +99,13 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
       errors << character.Name << (&character == &Characters().back() ? ")\n" : ", ");
     return 2;
   }
+  if (!options.record.empty() && options.runs != 1) {
+    errors << "dreamward: --record writes down one run: use it with --autoplay 1\n";
+    return 2;
+  }
   const auto started = std::chrono::steady_clock::now();
   const size_t count = static_cast<size_t>(std::max(options.runs, 0));
+  BotRecord record;
   std::vector<BotRun> runs(count);
   unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
   threads = static_cast<unsigned>(std::min<size_t>(threads, std::max<size_t>(count, 1)));
@@ -100,6 +123,7 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
           return;
         }
         Bot bot(game);
+        if (!options.record.empty()) bot.Record(&record);
         // Runs are independent: which worker plays one does not change how it goes.
         for (size_t i; (i = next++) < count;) {
           const std::string mode = options.mode.empty() ? std::string(kModes[i % std::size(kModes)]) : options.mode;
@@ -117,6 +141,14 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     return 1;
   }
   bool failed = false;
+  if (!options.record.empty() && !runs.empty()) {
+    std::ofstream file(options.record, std::ios::binary);
+    file << RecordedScript(runs.front(), options.pair, record.Take());
+    if (!file.flush()) {
+      errors << "dreamward: cannot write the record " << options.record.string() << "\n";
+      failed = true;
+    }
+  }
   for (const BotRun& run : runs) {
     out << run.ToJson() << "\n";
     failed = failed || run.Failed();

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/fight_state.hpp"
+#include "engine/data_dir.hpp"
 #include "engine/record.hpp"
 #include "game/fight/card.hpp"
 #include "game/screens/game.hpp"
@@ -64,7 +65,7 @@ double Number(const std::string& text) {
 
 class Driver {
  public:
-  explicit Driver(Game& game) : game_(game) {}
+  Driver(Game& game, TakeScreenshot screenshot) : game_(game), screenshot_(std::move(screenshot)) {}
 
   Reply Run(const std::string& line) {
     Words words(line);
@@ -89,7 +90,9 @@ class Driver {
         {"get", &Driver::Get},         {"state", &Driver::State},      {"rng", &Driver::Rng},
         {"ad", &Driver::Ad},           {"quit", &Driver::Quit},        {"expect", &Driver::Expect},
         {"expect-state", &Driver::ExpectState}, {"write-save", &Driver::WriteSave},
-        {"expect-save", &Driver::ExpectSave},
+        {"expect-save", &Driver::ExpectSave}, {"frame", &Driver::OneFrame},
+        {"seed", &Driver::Seed},
+        {"screenshot", &Driver::Screenshot},
     };
     return commands;
   }
@@ -130,6 +133,26 @@ class Driver {
     if (frames < 0 || frames != std::floor(frames)) throw Failure{"frames needs a whole number"};
     Screen();
     Advance(static_cast<long>(frames));
+  }
+
+  // "frame S [N]": N frames (1 by default) of S seconds each, as the bot's recorded play steps.
+  void OneFrame(const Words& words, Reply&) {
+    const double seconds = Number(words[1]);
+    const double count = words.size() > 2 ? Number(words[2]) : 1;
+    if (seconds < 0) throw Failure{"cannot wait a negative time"};
+    if (count < 0 || count != std::floor(count)) throw Failure{"frame S N needs a whole number of frames"};
+    Screen();
+    for (long i = 0; i < static_cast<long>(count); ++i) game_.Frame(seconds);
+  }
+  void Screenshot(const Words& words, Reply& reply) {
+    if (!DataDir::IsPlainName(words[1])) throw Failure{"a screenshot is named by a plain file name, not \"" + words[1] + "\""};
+    Screen();
+    if (!screenshot_) {
+      reply["skipped"] = "no window";
+      return;
+    }
+    std::string error;
+    Check(screenshot_(words[1], error), error);
   }
 
   void Click(const Words& words, Reply&) {
@@ -207,6 +230,13 @@ class Driver {
     game_.services.random.Script(values);
   }
 
+  // Seeds the game's random source, as --seed does at launch.
+  void Seed(const Words& words, Reply&) {
+    const double seed = Number(words[1]);
+    if (seed < 0 || seed != std::floor(seed) || seed > 9007199254740992.0) throw Failure{"seed needs a whole number"};
+    game_.services.random.Seed(static_cast<std::uint64_t>(seed));
+  }
+
   void Ad(const Words& words, Reply&) {
     AdvertService& advert = Screen().Advert;
     if (words[1] != "confirm" && words[1] != "decline") throw Failure{"ad confirm or ad decline"};
@@ -247,12 +277,13 @@ class Driver {
   }
 
   Game& game_;
+  TakeScreenshot screenshot_;
 };
 
 }  // namespace
 
-int RunDriver(Game& game, std::istream& in, std::ostream& out) {
-  Driver driver(game);
+int RunDriver(Game& game, std::istream& in, std::ostream& out, TakeScreenshot screenshot) {
+  Driver driver(game, std::move(screenshot));
   bool allOk = true;
   for (std::string line; !driver.quit && std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

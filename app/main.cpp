@@ -89,8 +89,9 @@ int main(int argc, char** argv) {
     return dw::ImportDialoguesTool(line->xlsx, out, std::cout, std::cerr);
   }
   if (line->action == Action::Autoplay) {
-    return dw::RunAutoplay(dw::AutoplayOptions{options.data, options.mod, line->runs, line->mode, line->pair, line->seed, 0},
-                           std::cout, std::cerr);
+    return dw::RunAutoplay(
+        dw::AutoplayOptions{options.data, options.mod, line->runs, line->mode, line->pair, line->seed, 0, line->record},
+        std::cout, std::cerr);
   }
 
   dw::Game game(options);

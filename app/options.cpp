@@ -13,6 +13,7 @@ const char* UsageText() {
          "  (no action)                  play the game in a window\n"
          "  --headless [SCRIPT]          run driver commands from SCRIPT or standard input\n"
          "  --autoplay N [--mode M] [--pair LEFT+RIGHT]   let the bot play N whole runs headless\n"
+         "  --autoplay 1 ... --record FILE   and write its run down as a driver script that replays it\n"
          "  --check-content              check the shipped (and --mod) content and layouts\n"
          "  --check-glyphs               check that the window's font has every character of their texts\n"
          "  --import-dialogues XLSX [--out FILE]   import the dialogue workbook\n"
@@ -103,6 +104,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       {"--script", text(&CommandLine::script)},
       {"--mode", text(&CommandLine::mode)},
       {"--pair", text(&CommandLine::pair)},
+      {"--record", text(&CommandLine::record)},
       {"--save-dir", text(&CommandLine::saveDir)},
       {"--data-dir", text(&CommandLine::saveDir)},
       {"--mod", text(&CommandLine::mod)},

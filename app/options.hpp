@@ -17,6 +17,7 @@ struct CommandLine {
   int runs = 0;
   std::string mode;
   std::string pair;  // --pair LEFT+RIGHT for the bot
+  std::string record;  // --record FILE: the bot's one run as a driver script
   std::string saveDir;
   std::string mod;
   std::string dataDir;

@@ -74,6 +74,21 @@ Node* Screen::Resolve(const std::string& path, std::string& error) {
   return found;
 }
 
+std::string Screen::PathOf(const Node& node) const {
+  std::vector<std::string> steps;
+  for (const Node* at = &node; at && at != root_.get(); at = at->Parent()) {
+    const Node* parent = at->Parent();
+    const std::string& name = at->name;
+    // A driver command splits its words at spaces, and a path its steps at slashes.
+    const bool readable = !name.empty() && name.find_first_of("/ \t") == std::string::npos && name[0] != '#' &&
+                          name[0] != '@' && name != "**" && parent && parent->Find(name) == at;
+    steps.push_back(readable ? name : "#" + std::to_string(at->SiblingIndex()));
+  }
+  std::string path;
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) path += (path.empty() ? "" : "/") + *step;
+  return path;
+}
+
 static bool Reachable(const Node& node, const char* what, std::string& error) {
   if (node.Active()) return true;
   error = std::string("cannot ") + what + " \"" + node.name + "\": it is not shown";

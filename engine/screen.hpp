@@ -36,6 +36,9 @@ class Screen {
   // A driver path: "Canvas/A/B" from the root, "@Control.SickHouse/A" from an exposed field,
   // "#N" for the N-th child, "**" for any depth. nullptr with `error` when nothing matches.
   Node* Resolve(const std::string& path, std::string& error);
+  // The path from the root that Resolve finds `node` by: each step its name, or "#N" where the
+  // name would find an earlier sibling or could not be read back as a step of a driver command.
+  std::string PathOf(const Node& node) const;
 
   // Pointer input on a node, as a player's touch would do it. Each refuses a node that is not
   // shown (with its ancestors) and, for clicks, one that is not interactable.

@@ -73,7 +73,13 @@ BotRun Bot::Play(std::uint64_t seed, const std::string& mode, const std::string&
   game_.services.saves.Delete("SaveDate.json");
   game_.services.saves.Delete("GlobalDate.json");
   game_.services.random.Seed(seed);
+  witnessed_.clear();
+  recordedDay_ = -1;
   try {
+    if (record_) {
+      record_->Command("seed " + std::to_string(seed));
+      record_->Command("open title");
+    }
     game_.Open(ScreenId::Title);
     while (run_.ended.empty()) {
       if (++run_.steps > limits_.maxSteps) {
@@ -118,7 +124,10 @@ bool Bot::Step() {
   return true;
 }
 
-void Bot::Wait(double seconds) { game_.Frame(seconds); }
+void Bot::Wait(double seconds) {
+  if (record_) record_->Frame(seconds);
+  game_.Frame(seconds);
+}
 
 void Bot::WaitForTheGame() {
   const double next = game_.Current() ? game_.Current()->clock.UntilNextDue() : kFrame;
@@ -136,6 +145,7 @@ bool Bot::StepTitle(DateScreen& screen, Node& canvas) {
   for (const auto& panel : canvas.Children())
     if (panel->shown && std::find(std::begin(kTitlePanels), std::end(kTitlePanels), panel->name) != std::end(kTitlePanels))
       top = panel.get();
+  Witness(screen, top ? top->name : "Title");
   if (!top) return ClickAt(screen, canvas, "NewRun");
   const std::string& name = top->name;
   if (name == "Notice") return ClickAt(screen, *top, "Close");

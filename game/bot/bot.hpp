@@ -31,10 +31,12 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/random.hpp"
+#include "game/bot/bot_record.hpp"
 
 namespace dw {
 
@@ -76,6 +78,10 @@ class Bot {
 
   // Plays one run from the title screen on fresh save files. `pair` may be empty: one is drawn.
   BotRun Play(std::uint64_t seed, const std::string& mode, const std::string& pair = "");
+
+  // Writes down everything the bot does from now on (nullptr: nothing), with a screenshot command
+  // the first time each panel shows.
+  void Record(BotRecord* record) { record_ = record; }
 
   // Plays the battle now on the game screen to its victory; its player turns, or -1 when it was lost,
   // left the screen or did not end.
@@ -125,6 +131,8 @@ class Bot {
   // transition), between one frame and kLongestWait; frame by frame while the bot watches motion.
   void WaitForTheGame();
   void Note(const std::string& what);
+  // Marks the panel on top for a screenshot the first time it shows, and each new day.
+  void Witness(DateScreen& screen, const std::string& panel);
   void Fail(const std::string& why);
 
   Game& game_;
@@ -148,6 +156,9 @@ class Bot {
   bool usedHubRest_ = false, usedHubShop_ = false, usedHubOuting_ = false;
   bool propsChosen_ = false;  // the prop panel was opened from the map this run
   std::string pendingProp_;   // the prop clicked in the panel, waiting for its side
+  BotRecord* record_ = nullptr;
+  std::set<std::string> witnessed_;  // the panels already marked for a screenshot
+  int recordedDay_ = -1;
 };
 
 }  // namespace dw

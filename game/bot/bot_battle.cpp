@@ -190,7 +190,10 @@ bool Bot::PlayBestCard(DateScreen& screen, FightCon& fight) {
   const size_t before = fight.Hand(side).size();
   std::string error;
   Note("play " + best->card.CardName);
-  screen.Drag(best->node, Card::DropPoint(fight, target), error);
+  const Vec2 drop = Card::DropPoint(fight, target);
+  const std::string path = record_ ? screen.PathOf(best->node) : std::string();
+  if (screen.Drag(best->node, drop, error) && record_)
+    record_->Command("drag " + path + " " + ExactNumber(drop.x) + " " + ExactNumber(drop.y));
   // A refused card comes back to its hand: it is not tried again this turn. (Asked before a screen
   // switch the play may have caused is carried out.)
   if (fight.Hand(side).size() == before) refused_.push_back(name);

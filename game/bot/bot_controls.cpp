@@ -3,6 +3,7 @@
 #include "game/bot/bot.hpp"
 #include "game/bot/bot_controls.hpp"
 #include "game/screens/game.hpp"
+#include "game/screens/date_screen.hpp"
 
 namespace dw {
 
@@ -26,7 +27,9 @@ void Bot::Note(const std::string& what) {
 bool Bot::Click(DateScreen& screen, Node& node) {
   std::string error;
   const std::string name = ControlName(node);  // a click may remove its own control
+  const std::string path = record_ ? screen.PathOf(node) : std::string();
   if (!screen.Click(node, error)) return false;
+  if (record_) record_->Command("click " + path);
   Note(name);
   game_.Settle();  // a screen switch the click asked for happens now, as after a player's touch
   return true;
@@ -36,6 +39,19 @@ bool Bot::ClickAt(DateScreen& screen, Node& from, const std::string& path) {
   Node* node = from.FindPath(path);
   if (!node || !node->Active() || !node->interactable) return false;
   return Click(screen, *node);
+}
+
+void Bot::Witness(DateScreen& screen, const std::string& panel) {
+  if (!record_) return;
+  const int day = screen.Res.SaveDate.playerDate.Day;
+  if (screen.Id() == ScreenId::Game && day != recordedDay_) {
+    recordedDay_ = day;
+    record_->Comment("day " + std::to_string(day));
+  }
+  if (witnessed_.insert(panel).second) {
+    const std::string number = std::to_string(witnessed_.size());
+    record_->Command("screenshot " + std::string(number.size() < 2 ? "0" : "") + number + "-" + panel);
+  }
 }
 
 Node* Bot::Pick(const std::vector<Node*>& options) {

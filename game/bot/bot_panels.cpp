@@ -63,6 +63,7 @@ bool Bot::StepGame(DateScreen& screen, Node& canvas) {
     Fail("no panel is shown on the game screen");
     return false;
   }
+  Witness(screen, top->name);
   watching_ = act == &Bot::ActMiniGame;
   if (act != &Bot::ActBattle) inBattle_ = false;
   if (act != &Bot::ActDialogue) skipped_ = false;

@@ -87,6 +87,24 @@ TEST_F(ScreenTest, ResolveFollowsNamesIndicesAnyDepthAndExposedFields) {
   }
 }
 
+TEST_F(ScreenTest, PathOfEveryNodeResolvesBackToIt) {
+  // Names a path could not carry as they are: a slash, a space, a leading "#" or "@", "**".
+  for (const char* name : {"太阳/火墙", "两 个", "#1", "@Field", "**"}) canvas->Add(name);
+  EXPECT_EQ(screen.PathOf(*c), "Canvas/#2/C");  // the second "A" is not found by its name
+  EXPECT_EQ(screen.PathOf(*deepX), "Canvas/A/Deep/X");
+  std::vector<const Node*> all;
+  auto walk = [&all](auto& self, const Node& node) -> void {
+    all.push_back(&node);
+    for (const auto& child : node.Children()) self(self, *child);
+  };
+  walk(walk, *canvas);
+  for (const Node* node : all) {
+    std::string error;
+    const std::string path = screen.PathOf(*node);
+    EXPECT_EQ(screen.Resolve(path, error), node) << path << ": " << error;
+  }
+}
+
 TEST_F(ScreenTest, ResolveReportsWhatIsNotThere) {
   for (const char* path : {"Canvas/Nope", "Canvas/A/C", "Canvas/#9", "Canvas/#-1", "Canvas/#x", "Canvas/**/Nope",
                            "@Control.Panel/C"}) {
