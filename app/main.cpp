@@ -47,10 +47,10 @@ int RunGameWindow(dw::Game& game, const dw::CommandLine& line, std::function<boo
   window.frames = line.screenshot.empty() ? line.frames : std::max(line.frames, 1);
   window.ready = std::move(ready);
   if (!line.script.empty()) {
-    window.prepare = [script = line.script](dw::Game& running) {
+    window.prepare = [script = line.script](dw::Game& running, const dw::WindowOptions::Screenshot& screenshot) {
       std::ifstream commands(script);
       if (!commands) std::cerr << "dreamward: cannot read the script " << script << "\n";
-      dw::RunDriver(running, commands, std::cerr);  // the replies go with the other messages
+      dw::RunDriver(running, commands, std::cerr, screenshot);  // the replies go with the other messages
     };
   }
   return dw::RunWindow(game, window);

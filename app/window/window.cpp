@@ -155,7 +155,13 @@ int RunWindow(Game& game, const WindowOptions& options) {
   } windowServices(game, window.get());
 
   game.Open(options.screen);
-  if (options.prepare) options.prepare(game);
+  const WindowOptions::Screenshot screenshot = [&](const std::string& name, std::string& why) {
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);  // the letterbox
+    SDL_RenderClear(renderer.get());
+    draw.Draw(game.Current()->Root(), {}, OutputScale(renderer.get()));
+    return SaveScreenshot(renderer.get(), name + ".png", why);
+  };
+  if (options.prepare) options.prepare(game, screenshot);
   const bool scripted = options.frames > 0;
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();

@@ -11,9 +11,12 @@ class Game;
 
 struct WindowOptions {
   ScreenId screen = ScreenId::Title;  // the screen it opens on
+  // Saves what the window shows now as NAME.png in the current folder, with no frame passing;
+  // false with why in the second argument.
+  using Screenshot = std::function<bool(const std::string& name, std::string& error)>;
   // Runs once the screen is open, before the first frame (driver commands that bring the game to
-  // the state a screenshot shows).
-  std::function<void(Game&)> prepare;
+  // the state a screenshot shows, and may take screenshots on the way).
+  std::function<void(Game&, const Screenshot&)> prepare;
   // Called once the window, its renderer and the font are up, before the game is touched: the
   // content may be read meanwhile on another thread. False ends the window (the game cannot start).
   std::function<bool()> ready;
