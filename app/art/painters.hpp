@@ -1,5 +1,7 @@
 #pragma once
 // The painters, one per kind of picture; each fills the whole easel.
+#include <functional>
+#include <map>
 #include <string>
 
 #include "app/art/easel.hpp"
@@ -28,5 +30,32 @@ void PaintCharacter(Easel& easel, const Looks& looks, const std::string& pool);
 void PaintEndScene(Easel& easel, const Looks& looks, const std::string& name);
 void PaintMapPoint(Easel& easel, const std::string& what);
 void PaintEmpty(Easel& easel);
+
+// The objects' shared hand (paint_object.cpp, paint_fixtures.cpp, paint_places.cpp).
+namespace objects {
+// Each object is drawn around `c`, about `s` pixels across, lit by `t`.
+using Thing = std::function<void(Easel&, Point c, float s, Rgb t)>;
+inline constexpr Rgb kPaper{0.93f, 0.89f, 0.8f};
+inline constexpr Rgb kWood{0.42f, 0.3f, 0.22f};
+inline constexpr Rgb kMetal{0.72f, 0.76f, 0.84f};
+inline constexpr Rgb kStone{0.58f, 0.57f, 0.62f};
+inline constexpr Rgb kBlood{0.76f, 0.13f, 0.15f};
+// Light from the upper left over a box `s` across at `c`, falling off into the dusk.
+Paint Lit(Point c, float s, Rgb colour);
+// A w by h rectangle around `c`, turned by `angle`.
+void Tilted(Easel& e, Point c, float w, float h, float angle, const Paint& paint);
+// A round shaft from `top` to `bottom` around x, shaded as a cylinder lit from the left.
+void Shaft(Easel& e, float x, float top, float bottom, float w, Rgb colour);
+// A key lying across `c`, `s` long.
+void Key(Easel& e, Point c, float s, Rgb t);
+// A robed silhouette `h` tall standing at `feet`.
+void Figure(Easel& e, Point feet, float h, const Paint& paint, float soft = 1.2f);
+// A flame `h` tall rising from `base`, with its light around it.
+void Flame(Easel& e, Point base, float h, Rgb colour);
+// The fixtures of the wards (a monitor, a telephone, pipes…) and the places and traces an event
+// comes upon (a wall, a gate, the sea, prints), by object name.
+const std::map<std::string, Thing>& FixtureThings();
+const std::map<std::string, Thing>& PlaceThings();
+}  // namespace objects
 
 }  // namespace dw::art

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/art/painter.hpp"
+#include "app/art/painters.hpp"
 #include "app/window/font_finder.hpp"
 #include "engine/data_files.hpp"
 #include "game/content/content.hpp"
@@ -73,6 +74,31 @@ TEST(Painting, EveryShippedPictureIsPaintedAsItsKind) {
   // At its own size a picture is as large as the box that shows it at 1920x1080 (backgrounds half).
   EXPECT_EQ(PaintPicture({"CardPics", "火墙", PictureKind::Card, "太阳"}, looks, nullptr).Width(), 260);
   EXPECT_EQ(PaintPicture({"BackPics", "走廊", PictureKind::Background, ""}, looks, nullptr).Height(), 540);
+}
+
+// Every event shows a vignette of its object: a name no rule fits, or a rule naming an object
+// nothing paints, would leave it the bare orb.
+TEST(Painting, EveryShippedEventShowsAnObjectNotTheOrb) {
+  Content content;
+  std::vector<std::string> problems;
+  ASSERT_TRUE(LoadContent(DataFiles(DREAMWARD_DATA_DIR), content, problems)) << problems.front();
+  const Looks looks = ShippedLooks();
+  auto paint = [](const std::string& object) {
+    Canvas canvas(48, 48);
+    Easel easel(canvas, 1, nullptr);
+    PaintObject(easel, object, {0.6f, 0.5f, 0.9f}, "物");
+    return canvas.ToRgba8();
+  };
+  const auto orb = paint("");
+  for (const ListedPicture& picture : ListPictures(content)) {
+    if (picture.kind != PictureKind::Event) continue;
+    const std::string object = looks.Object(picture.name);
+    if (object.empty()) {
+      ADD_FAILURE() << picture.name << ": no object rule fits";
+      continue;
+    }
+    EXPECT_NE(paint(object), orb) << picture.name << ": nothing paints \"" << object << "\"";
+  }
 }
 
 TEST(Painting, TheSameNamePaintsTheSamePixelsAndAnotherNameOthers) {
