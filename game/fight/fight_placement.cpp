@@ -85,7 +85,7 @@ void FightCon::Summon(int Count, const std::string& Name) {
   Enemy[slot] = XEnemyDate{};
   const XEnemyDate* record = res.FindEnemy(Name);
   if (!record) {
-    std::cerr << "dreamward: no enemy named \"" << Name << "\"\n";
+    if (!Name.empty()) std::cerr << "dreamward: no enemy named \"" << Name << "\"\n";  // "" leaves the slot empty
     return;
   }
   Enemy[slot] = SlotCopy(*record);
