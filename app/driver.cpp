@@ -7,9 +7,10 @@
 #include <sstream>
 
 #include "app/fight_state.hpp"
+#include "app/window/input.hpp"
+#include "app/window/tooltip.hpp"
 #include "engine/data_dir.hpp"
 #include "engine/record.hpp"
-#include "game/fight/card.hpp"
 #include "game/screens/game.hpp"
 #include "game/screens/game_screen.hpp"
 
@@ -19,6 +20,7 @@ namespace {
 
 using Reply = nlohmann::ordered_json;
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kMaxCardIndex = 1e6;  // no hand holds more; larger numbers are not turned into an index
 
 std::string Dump(const Reply& reply) { return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
@@ -93,6 +95,7 @@ class Driver {
         {"expect-save", &Driver::ExpectSave}, {"frame", &Driver::OneFrame},
         {"seed", &Driver::Seed},
         {"screenshot", &Driver::Screenshot},
+        {"hover", &Driver::Hover},
     };
     return commands;
   }
@@ -180,12 +183,10 @@ class Driver {
     if (side != "Left" && side != "Right") throw Failure{"play Left or play Right, not \"" + side + "\""};
     const double index = Number(words[2]), slot = Number(words[3]);
     if (slot != 0 && slot != 1 && slot != 2) throw Failure{"an enemy slot is 0, 1 or 2, not \"" + words[3] + "\""};
-    const auto hand = game->FightCon.Hand(side);
-    if (index < 0 || index != std::floor(index) || index >= static_cast<double>(hand.size()))
-      throw Failure{"hand " + side + " has no card " + words[2]};
+    if (index < 0 || index != std::floor(index) || index > kMaxCardIndex)
+      throw Failure{"a card is named by its place in the hand from 0, not \"" + words[2] + "\""};
     std::string error;
-    Node& card = hand[static_cast<size_t>(index)]->node;
-    Check(game->Drag(card, Card::DropPoint(game->FightCon, static_cast<int>(slot)), error), error);
+    Check(game->FightCon.PlayCard(side, static_cast<size_t>(index), static_cast<int>(slot), error), error);
   }
 
   void Call(const Words& words, Reply&) {
@@ -216,6 +217,20 @@ class Driver {
   }
   void Get(const Words& words, Reply& reply) { reply = Describe(At(words[1])); }
 
+  // The pointer rests over the middle of PATH: the reply names the element that explains what lies
+  // there and its tooltip ("" for none); in a window the mouse moves there, and the tooltip shows
+  // once it has rested.
+  void Hover(const Words& words, Reply& reply) {
+    DateScreen& screen = Screen();
+    Node& node = At(words[1]);
+    if (!node.Active()) throw Failure{words[1] + " is not shown"};
+    const Box box = PlaceNode(node);
+    const Node* explained = TipTarget(screen.Root(), {box.x, box.y});
+    reply["explains"] = explained ? Reply(screen.PathOf(*explained)) : Reply(nullptr);
+    reply["tip"] = explained ? explained->tip() : "";
+    MoveMouseTo({box.x, box.y});
+  }
+
   std::string StateText() {
     DateScreen& screen = Screen();
     return "{\"ok\":true,\"SaveDate\":" + RecordToJson(screen.Res.SaveDate) +
@@ -230,11 +245,12 @@ class Driver {
     game_.services.random.Script(values);
   }
 
-  // Seeds the game's random source, as --seed does at launch.
+  // Seeds the game's random source and the next new run, as --seed does at launch.
   void Seed(const Words& words, Reply&) {
     const double seed = Number(words[1]);
     if (seed < 0 || seed != std::floor(seed) || seed > 9007199254740992.0) throw Failure{"seed needs a whole number"};
     game_.services.random.Seed(static_cast<std::uint64_t>(seed));
+    game_.services.runSeed = static_cast<std::uint64_t>(seed);
   }
 
   void Ad(const Words& words, Reply&) {

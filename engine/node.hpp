@@ -79,6 +79,10 @@ class Node : public NodeLooks {
   // Pointer handlers set by controllers (cards, figures, offers); `drag` gets the layout position.
   std::function<void()> onPress, onRelease;
   std::function<void(Vec2)> onDrag;
+  // What a pointer resting on the node explains (the glossary lines of its keywords), set by the
+  // view that fills it and asked while the tooltip shows, so it follows the live values; unset or
+  // "" explains nothing.
+  std::function<std::string()> tip;
 
   // Animator triggers fired since they were last read (tests and the driver read them; the
   // animation reads its own cue of each).

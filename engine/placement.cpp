@@ -106,8 +106,10 @@ bool TakesPointer(const Node& node) {
   return node.onPress || node.onRelease || node.onDrag || node.onClick || !node.binding.empty();
 }
 
+Node* NodeAt(Node& root, Vec2 point) { return Topmost(root, {root.rect.x, root.rect.y, root.rect.w, root.rect.h}, point); }
+
 Node* PointerTarget(Node& root, Vec2 point) {
-  for (Node* node = Topmost(root, {root.rect.x, root.rect.y, root.rect.w, root.rect.h}, point); node; node = node->Parent())
+  for (Node* node = NodeAt(root, point); node; node = node->Parent())
     if (TakesPointer(*node)) return node;
   return nullptr;
 }

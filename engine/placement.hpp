@@ -31,8 +31,11 @@ Box PlaceNode(const Node& node);
 // A node takes a press if it has pointer handlers or is clickable (a binding or a click handler).
 bool TakesPointer(const Node& node);
 
-// The node a press at `point` goes to: the topmost shown node under the point that is visible
-// there (a fill, a picture, a text, a control) or takes presses, then the nearest of it and its
+// The topmost shown node under `point` that is visible there (a fill, a picture, a text, a control)
+// or takes presses; nullptr over nothing. A "scroll" hides what lies outside its box.
+Node* NodeAt(Node& root, Vec2 point);
+
+// The node a press at `point` goes to: NodeAt the point, then the nearest of it and its
 // ancestors that takes presses. nullptr when that is none: a dimmed overlay or a panel stops the
 // press from reaching the controls beneath it. A "scroll" hides what lies outside its box.
 Node* PointerTarget(Node& root, Vec2 point);

@@ -1,9 +1,18 @@
 #include "app/window/input.hpp"
 
+#include <cmath>
+
 #include "app/window/shapes.hpp"
 #include "engine/placement.hpp"
 
 namespace dw {
+
+namespace {
+
+// How far a holding finger may stray, in layout units, and still hold still for a tooltip.
+constexpr float kHoldStill = 16;
+
+}  // namespace
 
 bool PointerInput::Handle(const SDL_Event& event, Screen& screen) {
   switch (event.type) {
@@ -54,6 +63,15 @@ bool PointerInput::HandleFinger(const SDL_Event& event, Screen& screen) {
 void PointerInput::Refresh(Screen& screen) {
   Holding(screen);
   hovered_ = mouse_ ? PointerTarget(screen.Root(), *mouse_) : nullptr;
+  // In the player's time: the game speed hurries the screen's clock, not the tooltip.
+  const float speed = screen.clock.timeScale;
+  rest_.Step(RestingOn(screen), speed > 0 ? screen.clock.FrameTime() / speed : 0);
+}
+
+Node* PointerInput::RestingOn(Screen& screen) const {
+  if (holder_ == Source::Finger) return moved_ ? nullptr : TipTarget(screen.Root(), down_);
+  if (holder_ == Source::Mouse || !mouse_) return nullptr;  // a click or a drag is under way
+  return TipTarget(screen.Root(), *mouse_);
 }
 
 bool PointerInput::Holding(Screen& screen) {
@@ -63,6 +81,8 @@ bool PointerInput::Holding(Screen& screen) {
 
 void PointerInput::Down(Screen& screen, Source source, Vec2 point) {
   holder_ = source;
+  down_ = point;
+  moved_ = false;
   pressed_ = PointerTarget(screen.Root(), point);
   if (!pressed_) return;
   if (source == Source::Mouse) SDL_CaptureMouse(SDL_TRUE);  // a drag may leave the window
@@ -71,6 +91,7 @@ void PointerInput::Down(Screen& screen, Source source, Vec2 point) {
 }
 
 void PointerInput::Move(Screen& screen, Vec2 point) {
+  if (std::hypot(point.x - down_.x, point.y - down_.y) > kHoldStill) moved_ = true;
   if (!Holding(screen)) return;
   if (auto drag = pressed_->onDrag) drag(point);  // a copy: the handler may remove its own node
 }
@@ -85,6 +106,18 @@ void PointerInput::Up(Screen& screen, Vec2 point) {
   // A click needs the release over the node that was pressed, and the node still there.
   if (InTree(screen.Root(), node) && PointerTarget(screen.Root(), point) == node && (node->onClick || !node->binding.empty()))
     screen.Click(*node, error);
+}
+
+void MoveMouseTo(Vec2 point) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  const SDL_FPoint at = ToCanvas(point);
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  // Without a window id SDL keeps the position as given: logical pixels, as a real move arrives.
+  event.motion.windowID = 0;
+  event.motion.x = static_cast<Sint32>(std::lround(at.x));
+  event.motion.y = static_cast<Sint32>(std::lround(at.y));
+  SDL_PushEvent(&event);
 }
 
 }  // namespace dw

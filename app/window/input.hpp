@@ -1,10 +1,13 @@
 #pragma once
 // The player's pointer: mouse and touch become press, drag and release on the node a press at that
-// point reaches (engine/placement.hpp), and a click on it when released over the same node.
+// point reaches (engine/placement.hpp), and a click on it when released over the same node. A
+// mouse resting on an element, or a finger holding it still, shows its tooltip (tooltip.hpp).
 #include <SDL.h>
 
 #include <optional>
 
+#include "app/window/renderer.hpp"
+#include "app/window/tooltip.hpp"
 #include "engine/screen.hpp"
 
 namespace dw {
@@ -16,11 +19,12 @@ class PointerInput {
   // finger positions from 0 to 1 across it.
   bool Handle(const SDL_Event& event, Screen& screen);
   // Forgets a held node that is gone (a played card, a switched screen) and finds the node under
-  // the mouse anew, since the nodes move under a resting pointer.
+  // the mouse anew, since the nodes move under a resting pointer; the pointer's rest counts the
+  // frame that has just passed on the screen's clock, at the game speed of 1.
   void Refresh(Screen& screen);
 
-  const Node* Hovered() const { return hovered_; }
-  const Node* Pressed() const { return pressed_; }
+  // What the pointer does to the looks of the screen this frame.
+  PointerLook Look() const { return {hovered_, pressed_, rest_.Shown()}; }
 
  private:
   enum class Source { None, Mouse, Finger };
@@ -29,12 +33,23 @@ class PointerInput {
   void Move(Screen& screen, Vec2 point);
   void Up(Screen& screen, Vec2 point);
   bool Holding(Screen& screen);
+  // The element the pointer rests on: the mouse's while no button is held, a holding finger's
+  // until it moves away from where it came down.
+  Node* RestingOn(Screen& screen) const;
 
   Source holder_ = Source::None;
   SDL_FingerID finger_ = 0;       // the touch that holds the press
   Node* pressed_ = nullptr;       // the node it holds, if any
   Node* hovered_ = nullptr;
   std::optional<Vec2> mouse_;     // where the mouse rests, for the hover look
+  Vec2 down_;                     // where the press came down
+  bool moved_ = false;            // the press has left that point since
+  PointerRest rest_;
 };
+
+// Moves the mouse over `point` (layout units) as far as the window can tell: the next events bring
+// it there, so its tooltip shows once it has rested (the driver's "hover"). Without a window it
+// does nothing.
+void MoveMouseTo(Vec2 point);
 
 }  // namespace dw

@@ -5,6 +5,7 @@
 
 #include "app/window/shapes.hpp"
 #include "app/window/text_drawing.hpp"
+#include "app/window/tooltip.hpp"
 #include "engine/tween.hpp"
 
 namespace dw {
@@ -28,6 +29,11 @@ Color Grey(Color color) {
 
 constexpr Color kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
 
+// A tooltip: lines of this size broken to this width, in a framed box of the description panels'
+// colours with this padding (layout units).
+constexpr float kTipFont = 24, kTipWidth = 520, kTipPad = 14;
+constexpr Color kTipFill{14, 12, 22, 242}, kTipText{232, 228, 244, 255};
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, TextCache& texts, Pictures& pictures)
@@ -40,6 +46,30 @@ void Renderer::Draw(const Node& root, const PointerLook& look, float scale) {
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   DrawNode(root, PlaceNode(root), 1.0f, Motion{});
+  if (look.explained) DrawTooltip(*look.explained);
+}
+
+void Renderer::DrawTooltip(const Node& element) {
+  const std::string tip = element.tip ? element.tip() : std::string();
+  if (tip.empty() || scale_ <= 0) return;
+  TextLook look;
+  look.pixelSize = static_cast<int>(std::lround(kTipFont * scale_));
+  look.wrapWidth = static_cast<int>(std::lround(kTipWidth * scale_));
+  look.align = TextAlign::Left;
+  look.color = kTipText;
+  look.shadow = std::max(1, static_cast<int>(std::lround(1.5f * scale_)));
+  const TextImage* image = texts_.Get(tip, look);
+  if (!image) return;
+  // The box fits the letters; the shadow may lie on the padding.
+  const float letterW = static_cast<float>(image->w - image->shadow) / scale_;
+  const float letterH = static_cast<float>(image->h - image->shadow) / scale_;
+  const Box box = PlaceTooltip(PlaceNode(element), {letterW + 2 * kTipPad, letterH + 2 * kTipPad});
+  DrawBackground("framed", box, kTipFill);
+  const SDL_FRect area = ToCanvas(box);
+  const SDL_FRect letters{area.x + kTipPad, area.y + kTipPad, static_cast<float>(image->w) / scale_,
+                          static_cast<float>(image->h) / scale_};
+  SDL_SetTextureAlphaMod(image->texture, kTipText.a);
+  SDL_RenderCopyF(renderer_, image->texture, nullptr, &letters);
 }
 
 void Renderer::DrawNode(const Node& node, const Box& placed, float opacity, const Motion& parent) {
@@ -75,7 +105,7 @@ void Renderer::DrawNode(const Node& node, const Box& placed, float opacity, cons
   } else if (node.type == "polyline") {
     DrawPolyline(node, box, opacity);
   } else if (fill.a > 0) {
-    DrawBackground(node, box, Faded(fill, opacity));
+    DrawBackground(node.style, box, Faded(fill, opacity));
   }
   if (!node.picture.empty() && node.type != "slider")
     pictures_.Draw(node.pictureList, node.picture, box, Faded(tint, opacity));
@@ -95,14 +125,14 @@ void Renderer::DrawNode(const Node& node, const Box& placed, float opacity, cons
   if (clips) PopClip();
 }
 
-void Renderer::DrawBackground(const Node& node, const Box& box, Color fill) {
+void Renderer::DrawBackground(std::string_view style, const Box& box, Color fill) {
   const SDL_FRect area = ToCanvas(box);
-  if (node.style == "framed") {
+  if (style == "framed") {
     // A lighter rim around the fill.
     constexpr float kRim = 3;
     FillRoundedRect(renderer_, area, 12, ToSdl(Mix(fill, kWhite, 0.35f)));
     FillRoundedRect(renderer_, {area.x + kRim, area.y + kRim, area.w - 2 * kRim, area.h - 2 * kRim}, 12 - kRim, ToSdl(fill));
-  } else if (node.style == "outline") {
+  } else if (style == "outline") {
     // Only a rim of the colour, so that whatever lies inside stays as it is (a glow around a card).
     constexpr float kRim = 6;
     const SDL_Color rim = ToSdl(fill);
@@ -111,7 +141,7 @@ void Renderer::DrawBackground(const Node& node, const Box& box, Color fill) {
                                  SDL_FRect{area.x + area.w - kRim, area.y + kRim, kRim, area.h - 2 * kRim}})
       FillRoundedRect(renderer_, bar, 0, rim);
   } else {
-    FillRoundedRect(renderer_, area, node.style == "rounded" ? 18 : 0, ToSdl(fill));
+    FillRoundedRect(renderer_, area, style == "rounded" ? 18 : 0, ToSdl(fill));
   }
 }
 

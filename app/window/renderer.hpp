@@ -2,6 +2,7 @@
 // Draws a screen's node tree; it only reads the nodes.
 #include <SDL.h>
 
+#include <string_view>
 #include <vector>
 
 #include "app/window/pictures.hpp"
@@ -11,10 +12,11 @@
 
 namespace dw {
 
-// What the pointer does to the looks of buttons.
+// What the pointer does to the looks: of buttons, and the element whose tooltip shows.
 struct PointerLook {
   const Node* hovered = nullptr;
   const Node* pressed = nullptr;
+  const Node* explained = nullptr;
 };
 
 class Renderer {
@@ -33,10 +35,12 @@ class Renderer {
   };
   // `box` is where the layout puts the node; `motion` what its ancestors' animations do to it.
   void DrawNode(const Node& node, const Box& box, float opacity, const Motion& motion);
-  void DrawBackground(const Node& node, const Box& box, Color fill);
+  void DrawBackground(std::string_view style, const Box& box, Color fill);
   void DrawSlider(const Node& node, const Box& box, float opacity);
   void DrawPolyline(const Node& node, const Box& box, float opacity);
   void DrawParticles(const Node& node, const Box& box, float opacity);
+  // The box of `element`'s tip beside it, over everything else; nothing when the tip is "".
+  void DrawTooltip(const Node& element);
   // False when the clip would be empty.
   bool PushClip(const Box& box);
   void PopClip();

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
+#include "app/window/battle_keys.hpp"
 #include "app/window/escape.hpp"
 #include "app/window/font_choice.hpp"
 #include "app/window/font_file.hpp"
@@ -14,6 +16,7 @@
 #include "app/window/renderer.hpp"
 #include "app/window/sdl_handles.hpp"
 #include "app/window/shapes.hpp"
+#include "app/window/window_settings.hpp"
 #include "app/sound/late_audio.hpp"
 #include "app/sound/mixer_audio.hpp"
 #include "game/screens/game.hpp"
@@ -53,14 +56,34 @@ struct Libraries {
   }
 };
 
-SDL_Point WindowSize(const WindowOptions& options) {
-  if (options.width > 0 && options.height > 0) return {options.width, options.height};
-  if (!options.screenshot.empty()) return {kCanvasWidth, kCanvasHeight};
+// The room the display leaves a window; nothing when it is not known.
+std::optional<WindowSize> DisplayRoom() {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {1280, 720};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
+  return WindowSize{usable.w, usable.h};
+}
+
+// The window's size when neither the command line nor the save folder gives one.
+WindowSize DefaultSize(const WindowOptions& options, const std::optional<WindowSize>& room) {
+  if (!options.screenshot.empty()) return {kCanvasWidth, kCanvasHeight};
+  if (!room) return {1280, 720};
   // The largest 16:9 window within 85% of the display, and no larger than the canvas.
-  const int width = std::min({kCanvasWidth, usable.w * 85 / 100, usable.h * 85 / 100 * 16 / 9});
+  const int width = std::min({kCanvasWidth, room->w * 85 / 100, room->h * 85 / 100 * 16 / 9});
   return {width, width * 9 / 16};
+}
+
+// How the window opens. A screenshot neither reads nor keeps the player's settings: it shows what
+// its command line asks, the same on every machine.
+WindowSettings Opening(const WindowOptions& options, DataDir* saves) {
+  std::optional<WindowSettings> kept;
+  if (saves) {
+    std::string problem;
+    kept = ReadWindowSettings(*saves, problem);
+    if (!problem.empty()) std::cerr << "dreamward: " << problem << "\n";
+  }
+  const auto room = DisplayRoom();
+  return OpeningSettings({options.fullscreen, {options.width, options.height}}, kept, DefaultSize(options, room),
+                         room.value_or(WindowSize{kMaxWindowSide, kMaxWindowSide}));
 }
 
 // Output pixels per layout unit.
@@ -92,9 +115,12 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string
   return true;
 }
 
-void ToggleFullscreen(SDL_Window* window) {
+void ToggleFullscreen(SDL_Window* window, WindowSettingsKeeper& settings) {
   const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  settings.SetFullscreen(!full);
+  // Back in a window, the size it had: without a window manager SDL would keep the display's.
+  if (full) SDL_SetWindowSize(window, settings.Settings().Width, settings.Settings().Height);
 }
 
 }  // namespace
@@ -114,12 +140,15 @@ int RunWindow(Game& game, const WindowOptions& options) {
   if (!font) return Fail(error);
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // smooth pictures at any window size
-  const SDL_Point size = WindowSize(options);
+  DataDir* settingsFolder = options.screenshot.empty() ? &game.services.saves : nullptr;
+  const WindowSettings opening = Opening(options, settingsFolder);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  WindowHandle window(SDL_CreateWindow("dreamward", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+  if (opening.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  WindowHandle window(
+      SDL_CreateWindow("dreamward", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.Width, opening.Height, flags));
   if (!window) return NoDisplay(SDL_GetError());
-  SDL_SetWindowMinimumSize(window.get(), 320, 180);
+  SDL_SetWindowMinimumSize(window.get(), kMinWindowWidth, kMinWindowHeight);
+  WindowSettingsKeeper settings(settingsFolder, opening);  // kept until the window is gone
   RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
   if (!renderer) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -141,18 +170,18 @@ int RunWindow(Game& game, const WindowOptions& options) {
   struct WindowServices {
     Game& game;
     LateAudio* audio;
-    WindowServices(Game& g, SDL_Window* window) : game(g) {
+    WindowServices(Game& g, SDL_Window* window, WindowSettingsKeeper& settings) : game(g) {
       auto late = std::make_unique<LateAudio>();
       audio = late.get();
       game.services.audio = std::move(late);
-      game.services.toggleFullscreen = [window] { ToggleFullscreen(window); };
+      game.services.toggleFullscreen = [window, &settings] { ToggleFullscreen(window, settings); };
     }
     ~WindowServices() {
       game.Close();
       game.services.audio = std::make_unique<SilentAudio>();
       game.services.toggleFullscreen = {};
     }
-  } windowServices(game, window.get());
+  } windowServices(game, window.get(), settings);
 
   game.Open(options.screen);
   const WindowOptions::Screenshot screenshot = [&](const std::string& name, std::string& why) {
@@ -168,9 +197,12 @@ int RunWindow(Game& game, const WindowOptions& options) {
   for (int frame = 1;; ++frame) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) return 0;
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        settings.Resized({event.window.data1, event.window.data2});
       if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-        if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen(window.get());
-        if (event.key.keysym.sym == SDLK_ESCAPE) BackOut(*game.Current());
+        if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen(window.get(), settings);
+        else if (event.key.keysym.sym == SDLK_ESCAPE) BackOut(*game.Current());
+        else HandleBattleKey(event.key, *game.Current());
       } else {
         pointer.Handle(event, *game.Current());
       }
@@ -182,10 +214,12 @@ int RunWindow(Game& game, const WindowOptions& options) {
     last = now;
     game.Frame(scripted ? kFrameTime : std::min(elapsed, kLongestFrame));
     pointer.Refresh(*game.Current());
+    ShowBattleTarget(*game.Current());
+    settings.Pass(elapsed);
 
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);  // the letterbox
     SDL_RenderClear(renderer.get());
-    draw.Draw(game.Current()->Root(), {pointer.Hovered(), pointer.Pressed()}, OutputScale(renderer.get()));
+    draw.Draw(game.Current()->Root(), pointer.Look(), OutputScale(renderer.get()));
     const bool done = scripted && frame >= options.frames;
     if (done && !options.screenshot.empty() && !SaveScreenshot(renderer.get(), options.screenshot, error))
       return Fail(error);

@@ -73,6 +73,7 @@ BotRun Bot::Play(std::uint64_t seed, const std::string& mode, const std::string&
   game_.services.saves.Delete("SaveDate.json");
   game_.services.saves.Delete("GlobalDate.json");
   game_.services.random.Seed(seed);
+  game_.services.runSeed = seed;  // the run plays this seed, as one started with --seed does
   witnessed_.clear();
   recordedDay_ = -1;
   try {

@@ -41,6 +41,7 @@ void CharDateCheck::Bind(Screen& screen, Node& canvas, Operations& operations) {
   panel_ = &screen.Need(canvas, kPanel);
   Blood = &screen.Need(*panel_, "Values/Blood");
   for (const ValueText& value : kValues) this->*value.text = &screen.Need(*panel_, value.path);
+  Seed = &screen.Need(*panel_, "Seed");
   DesPanel = &screen.Need(*panel_, "DesPanel");
   Des = &screen.Need(*DesPanel, "Des");
   relics_ = std::make_unique<ScrolledList>(screen, *panel_, "Relics", "RelicList");
@@ -51,8 +52,8 @@ void CharDateCheck::Bind(Screen& screen, Node& canvas, Operations& operations) {
   noGift_ = &screen.Need(*panel_, "Gifts/None");
   for (const char* name : {kRelicPre, kGiftPre}) Con.links.layouts.Need(screen, name);
   for (const auto& [field, node] : {std::pair{"Blood", Blood}, {"Gold", Gold}, {"Str", Str}, {"Agi", Agi},
-                                    {"Int", Int}, {"DesPanel", DesPanel}, {"Des", Des}, {"RelicList", RelicList},
-                                    {"GiftList", GiftList}})
+                                    {"Int", Int}, {"Seed", Seed}, {"DesPanel", DesPanel}, {"Des", Des},
+                                    {"RelicList", RelicList}, {"GiftList", GiftList}})
     screen.Expose(std::string("CharDateCheck.") + field, *node);
   operations.Add("CharDateCheck.CharCheck", [this] { CharCheck(); });
 }
@@ -63,6 +64,7 @@ void CharDateCheck::CharCheck() {
   const PlayerDate& player = Con.links.res.SaveDate.playerDate;
   Blood->text = "[生命]" + std::to_string(player.Blood) + "/" + std::to_string(player.MaxBlood);
   for (const ValueText& value : kValues) (this->*value.text)->text = value.tag + std::to_string(player.*value.value);
+  Seed->text = Control::RunSeedText(Con.links.res.SaveDate);
   ShowRelics();
   ShowGifts();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A read-only browser of the run, the status panel: the player's values, the relics owned and the run's gifts.
+// A read-only browser of the run, the status panel: the player's values, the run's seed, the relics
+// owned and the run's gifts.
 #include <memory>
 
 #include "game/codex/scrolled_list.hpp"
@@ -18,6 +19,7 @@ class CharDateCheck : public PanelCon {
   Node* Str = nullptr;
   Node* Agi = nullptr;
   Node* Int = nullptr;
+  Node* Seed = nullptr;  // "种子 N", to play the run again with --seed N
   // What a pressed relic shows: the panel and its text.
   Node* DesPanel = nullptr;
   Node* Des = nullptr;

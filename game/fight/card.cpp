@@ -13,6 +13,7 @@
 #include "game/fight/fight_con.hpp"
 #include "game/fight/fight_keywords.hpp"
 #include "game/picks/card_face.hpp"
+#include "game/picks/glossary.hpp"
 #include "game/run/control.hpp"
 
 namespace dw {
@@ -25,6 +26,9 @@ constexpr float kFieldLeft = -550, kFieldRight = 650, kFieldBottom = -100;
 constexpr float kZoneBorderLeft = -50, kZoneBorderRight = 150;
 
 bool InField(Vec2 pos) { return pos.x > kFieldLeft && pos.x < kFieldRight && pos.y > kFieldBottom; }
+
+// Both texts of a hand card, which its glossary and its tooltip explain.
+std::string Texts(const Card& card) { return card.SelfDes + "\n" + card.AddDes; }
 
 // ---- The condition table ----
 // Bare keywords must match the whole condition; the others take a number or a suffix after the
@@ -65,34 +69,6 @@ constexpr std::array<ConditionRule, 9> kConditions = {{
     {"延时效果", false, [](const FightCon& f, const std::string&) { return !f.NextRoundEffect.empty(); }},
 }};
 
-// ---- The glossary of the description panel ----
-struct GlossaryLine {
-  std::string_view keyword;
-  std::string_view line;
-};
-
-constexpr std::array<GlossaryLine, 19> kGlossary = {{
-    {"力量", "\n[力量]每点力量提升5%的伤害"},
-    {"兴奋", "\n[兴奋]每点兴奋提升1点伤害,回合结束后消失"},
-    {"敏捷", "\n[敏捷]每点敏捷提升5%的护甲"},
-    {"警惕", "\n[警惕]每点警惕提升1点护甲,回合结束后消失"},
-    {"智力", "\n[智力]每点智力提升15%燃烧、中毒、撕裂等及临时属性获得值"},
-    {"启迪", "\n[启迪]每点启迪提升1点属性获取，回合结束后消失"},
-    {"血肉", "\n[血肉]加强朽坏系列的特殊卡牌"},
-    {"编织", ""},  // its line names the current upkeep of a dream
-    {"燃烧", "\n[燃烧]回合结束时造成层数伤害，持续2回合，每次施加时刷新持续时间"},
-    {"诅咒", "\n[诅咒]在该效果消失时造成层数平方值的伤害，初次获得该效果后的3回合消失"},
-    {"迷茫", "\n[迷茫]叠加到一定层数时使目标昏迷，触发昏迷后需叠加的层数上升"},
-    {"中毒", "\n[中毒]每回合造成层数一半的伤害，触发后衰减10%"},
-    {"撕裂", "\n[撕裂]敌人进行攻击时，受到层数伤害"},
-    {"弱点", "\n[弱点]下次受到较高伤害时，伤害增加50%"},
-    {"免疫", "\n[免疫]免疫下次受到的负面效果"},
-    {"消耗", "\n[消耗]使用后移除卡牌"},
-    {"虚无", "\n[虚无]使用后或回合结束后移除卡牌"},
-    {"保留", "\n[保留]回合结束时保留卡牌"},
-    {"属性转化", "\n[转化]将力量与敏捷中的较多属性转化为较少属性"},
-}};
-
 }  // namespace
 
 Card::Card(Node& node_, Control& con, FightCon& fight, const XCardDate& OriCard_, std::string CardAdd_, std::string CardPos_)
@@ -118,6 +94,7 @@ Card::Card(Node& node_, Control& con, FightCon& fight, const XCardDate& OriCard_
     Drag({at.x - box.x, at.y - box.y});
   };
   node.onRelease = [this] { Release(); };
+  node.tip = [this] { return KeywordTip(Texts(*this), Fight.Special.DreamCost); };
 }
 
 void Card::DateEnter() {
@@ -218,12 +195,7 @@ void Card::Press() {
   }
   if (Node* glossary = Fight.SpeCardDes) {
     glossary->text.clear();
-    for (const GlossaryLine& entry : kGlossary) {
-      if (SelfDes.find(entry.keyword) == std::string::npos && AddDes.find(entry.keyword) == std::string::npos) continue;
-      glossary->text += entry.keyword == "编织"
-                            ? "\n[编织]进入噩梦后每回合消耗" + std::to_string(Fight.Special.DreamCost) + "层"
-                            : std::string(entry.line);
-    }
+    for (const std::string& line : GlossaryLines(Texts(*this), Fight.Special.DreamCost)) glossary->text += "\n" + line;
   }
 }
 

@@ -1,14 +1,65 @@
 #include "game/fight/char_pre.hpp"
 
+#include <span>
+#include <string_view>
+
 #include "game/fight/fight_con.hpp"
+#include "game/picks/glossary.hpp"
 
 namespace dw {
+
+namespace {
+
+// The state badges of the battle layout, by the state each shows.
+struct Badge {
+  const char* name;
+  std::string_view state;
+};
+constexpr Badge kPlayerBadges[] = {{"Burn", "燃烧"},     {"Blood", "流血"},   {"Pois", "中毒"},     {"Confuse", "迷惑"},
+                                   {"Disabled", "残废"}, {"Fragile", "脆弱"}, {"Dream", "编织"},    {"Immune", "免疫"},
+                                   {"Empathy", "共感"},  {"Meat", "血肉"}};
+constexpr Badge kEnemyBadges[] = {{"Pois", "中毒"}, {"Confuse", "迷茫"}, {"Tear", "撕裂"}, {"Curse", "诅咒"},
+                                  {"Burn", "燃烧"}, {"AntiAtk", "反击"}, {"Weak", "弱点"}};
+
+void ExplainBadges(Node* panel, std::span<const Badge> badges, StateHolder holder, const FightCon& fight) {
+  for (const Badge& badge : badges)
+    if (Node* node = panel ? panel->Find(badge.name) : nullptr)
+      node->tip = [&fight, state = badge.state, holder] { return StateLine(state, holder, fight.Special.DreamCost); };
+}
+
+// The player's badges, and the attribute readouts, each showing a lasting value and its
+// temporary one ("力量 3/1": strength and excitement).
+void ExplainPlayerStates(FightCon& fight) {
+  ExplainBadges(fight.BuffPanel, kPlayerBadges, StateHolder::Player, fight);
+  for (auto [text, words] : {std::pair{fight.StrText, "力量兴奋"}, std::pair{fight.AgiText, "敏捷警惕"}})
+    if (Node* readout = text ? text->Parent() : nullptr) readout->tip = [words = words] { return KeywordTip(words); };
+}
+
+// A readout of the figure that explains `state` while the enemy of its slot is in it.
+void ExplainWhile(Node* readout, const FightCon& fight, size_t slot, bool (*holds)(const XEnemyDate&),
+                  std::string_view state) {
+  if (!readout || slot >= fight.Enemy.size()) return;
+  readout->tip = [&fight, slot, holds, state] {
+    return holds(fight.Enemy[slot]) ? StateLine(state, StateHolder::Enemy) : std::string();
+  };
+}
+
+}  // namespace
 
 CharPre::CharPre(Node& figure, FightCon& con)
     : Con(con), Blood(figure.Find("Blood")), Arm(figure.Find("Arm")), Name(figure.Find("Name")), Act(figure.Find("Act")),
       figure_(figure) {
   figure.onPress = [this] { Press(); };
   figure.onRelease = [this] { Release(); };
+  size_t slot = 0;
+  while (slot < Con.Enemys.size() && Con.Enemys[slot] != figure.Parent()) ++slot;
+  ExplainBadges(figure.Find("BuffPanel"), kEnemyBadges, StateHolder::Enemy, Con);
+  // A stunned enemy's intent shows as question marks; an enemy whose armour stays, its armour.
+  ExplainWhile(Act, Con, slot, [](const XEnemyDate& e) { return e.Dizz; }, "眩晕");
+  ExplainWhile(Arm, Con, slot, [](const XEnemyDate& e) { return e.isArmStay; }, "坚甲");
+  // The player's readouts never change their meaning; every battle places its enemies before
+  // anything of it can be pointed at, so they are explained here too.
+  ExplainPlayerStates(Con);
 }
 
 void CharPre::Press() { Con.CharCheck(figure_); }

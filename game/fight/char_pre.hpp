@@ -1,5 +1,6 @@
 #pragma once
-// A combatant's figure on the battle screen: its texts, and the press that shows its description.
+// A combatant's figure on the battle screen: its texts, the press that shows its description, and
+// what a resting pointer learns of the states it shows.
 #include "engine/node.hpp"
 
 namespace dw {
@@ -8,7 +9,8 @@ class FightCon;
 
 class CharPre : public Component {
  public:
-  // Finds the figure's texts and takes its pointer handlers.
+  // Finds the figure's texts, takes its pointer handlers and makes its state readouts explain
+  // themselves (the player's too: see the constructor).
   CharPre(Node& figure, FightCon& con);
 
   FightCon& Con;

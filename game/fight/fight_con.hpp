@@ -16,6 +16,7 @@
 //                        descriptions (fight_char_check.cpp)
 //   fight_allies.cpp, fight_weather.cpp, fight_props.cpp   allies, weather, props in battle
 //   fight_end.cpp, fight_chatter.cpp   victory, defeat and the battle's settlement; chatter
+//   fight_keys.cpp       playing by the driver's command and from the keyboard
 #include <array>
 #include <cstdint>
 #include <string>
@@ -283,6 +284,33 @@ class FightCon : public PanelCon {
   void Settlement();
   // At a player turn's end the main enemy may say one of its lines.
   void RandSpeak();
+
+  // ---- Playing by the driver's command and from the keyboard (fight_keys.cpp) ----
+  // Drags card `index` of hand `side` ("Left" or "Right") over enemy slot `slot` (0 to 2) and
+  // releases it there: a card that cannot be played goes back as after any failed drag. False,
+  // with `error`, when the hand has no such card.
+  bool PlayCard(const std::string& side, size_t index, int slot, std::string& error);
+  // The keys act while the battle is the topmost thing seen, it is the player's turn and no card
+  // is held.
+  bool TakesKeys() const;
+  // Card `n` (from 0) of the hands as they are shown, the left hand first, played on the target.
+  // False when the keys do not act now or there is no such card or no target.
+  bool PlayShownCard(size_t n);
+  // The enemy slot the keys aim at: the one chosen while its enemy lives, else the next living
+  // one; on a new battle the first living enemy. -1 when no enemy lives.
+  int KeyTarget() const;
+  // Aims at the next living enemy (`step` 1) or the one before (-1); false when the keys do not
+  // act now or no enemy lives.
+  bool CycleKeyTarget(int step);
+  // Ends the turn as a click on the end-turn button does, while the button can be clicked.
+  bool EndTurnByKey();
+  // Marks the target on its enemy figure ("Target"), and no other (the window does it every
+  // frame, as enemies fall and come).
+  void ShowKeyTarget();
+
+ private:
+  void AimAt(int slot);
+  int keyTarget_ = 0;  // the slot last aimed at
 };
 
 }  // namespace dw

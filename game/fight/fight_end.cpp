@@ -11,6 +11,7 @@
 #include "game/content/all_res.hpp"
 #include "game/fight/fight_con.hpp"
 #include "game/run/control.hpp"
+#include "game/state/run_history.hpp"
 #include "game/state/save_and_load.hpp"
 #include "game/tower/tower_con.hpp"
 
@@ -122,13 +123,17 @@ void FightCon::Lose() {
   global.isDeadRe = true;
   global.WhoKill = Enemy[1].Name;
   Con.links.persist.SaveGlob();
+  // The death screen forgets the killer before the run is settled: the history keeps it till then.
+  Con.links.persist.History.NoteFall(global.WhoKill);
   // The run file keeps its last save: the reloaded screen resumes it under the death screen.
   Con.links.persist.LoadGame();
 }
 
 void FightCon::Settlement() {
+  if (Con.DeadSettlement && Con.DeadSettlement->shown) return;  // a run is settled once
   const SaveDate& run = Con.links.res.SaveDate;
   const int points = Control::RunFatePoints(run);
+  Con.links.persist.History.Settle(run, Con.links.res.GlobalDate, RunEnd::Death, "", points);
   // The one death screen is the game screen's: the battle has no panel of its own.
   if (Node* panel = Con.DeadSettlement) {
     panel->shown = true;

@@ -11,6 +11,7 @@ CardCheckPre::CardCheckPre(Node& view, XCardDate card_, Control& con)
     : card(std::move(card_)), Con(con), Name(view.Find("Name")), Pic(view.Find("Pic")), view_(view) {
   view.onPress = [this] { Press(); };
   view.onRelease = [this] { Release(); };
+  ExplainCard(view, Con.links.res, card.CardName);
   Fresh();
 }
 

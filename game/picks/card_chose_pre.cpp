@@ -13,6 +13,7 @@ CardChosePre::CardChosePre(Node& view, XCardDate card_, Control& con)
   view.onPress = [this] { Press(); };
   view.onRelease = [this] { Release(); };
   if (Node* button = view.Find("Chose")) button->onClick = [this] { Chose(); };
+  ExplainCard(view, Con.links.res, card.CardName);
   Fresh();
 }
 

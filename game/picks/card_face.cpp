@@ -3,6 +3,7 @@
 #include "engine/node.hpp"
 #include "game/content/all_res.hpp"
 #include "game/fight/card_description.hpp"
+#include "game/picks/glossary.hpp"
 
 namespace dw {
 
@@ -17,6 +18,10 @@ void ShowCardFace(const AllRes& res, const XCardDate& card, Node* name, Node* pi
 
 std::string CardRecordDes(const AllRes& res, const std::string& cardName) {
   return CardCheckDes(res.CardDate.AllCardDate, cardName);
+}
+
+void ExplainCard(Node& view, const AllRes& res, const std::string& cardName) {
+  view.tip = [&res, cardName] { return KeywordTip(CardRecordDes(res, cardName)); };
 }
 
 }  // namespace dw

@@ -1,5 +1,6 @@
 #pragma once
-// What every card view shows: the record's name, picture and cost, and the text a press shows.
+// What every card view shows: the record's name, picture and cost, the text a press shows, and
+// what a resting pointer explains.
 #include <string>
 
 namespace dw {
@@ -14,5 +15,8 @@ void ShowCardFace(const AllRes& res, const XCardDate& card, Node* name, Node* pi
 // The text a pressed card view shows: the composed description of the card (or deck entry) in the
 // content's card list, as the main controller's CardCheck composes it.
 std::string CardRecordDes(const AllRes& res, const std::string& cardName);
+
+// Makes `view` explain the keywords of the text a press on it shows (CardRecordDes).
+void ExplainCard(Node& view, const AllRes& res, const std::string& cardName);
 
 }  // namespace dw

@@ -6,6 +6,7 @@
 
 #include "engine/node.hpp"
 #include "game/content/combat_records.hpp"
+#include "game/picks/glossary.hpp"
 
 namespace dw {
 
@@ -27,6 +28,7 @@ void ShowGiftCard(Node& card, const GiftDate& gift) {
   const Rarity& rarity = RarityOf(gift.Rar);
   if (Node* name = card.Find("Name")) name->text = gift.Name;
   if (Node* des = card.Find("Des")) des->text = rarity.tag + std::string("\n\n") + gift.Des;
+  card.tip = [tip = KeywordTip(gift.Des)] { return tip; };
   for (int star = 1; star <= kStarMarks; ++star)
     if (Node* mark = card.Find("Star" + std::to_string(star))) mark->shown = rarity.stars >= star;
 }

@@ -1,6 +1,7 @@
 #include "game/picks/relic_check_pre.hpp"
 
 #include "game/content/all_res.hpp"
+#include "game/picks/glossary.hpp"
 #include "game/run/control.hpp"
 
 namespace dw {
@@ -9,6 +10,7 @@ RelicCheckPre::RelicCheckPre(Node& view, RelicDate relic, Control& con)
     : Relic(std::move(relic)), Con(con), Name(view.Find("Name")), Pic(view.Find("Pic")) {
   view.onPress = [this] { Press(); };
   view.onRelease = [this] { Release(); };
+  view.tip = [this] { return KeywordTip(Relic.Des); };
   Fresh();
 }
 

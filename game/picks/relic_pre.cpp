@@ -1,6 +1,7 @@
 #include "game/picks/relic_pre.hpp"
 
 #include "game/content/all_res.hpp"
+#include "game/picks/glossary.hpp"
 #include "game/run/control.hpp"
 #include "game/state/save_and_load.hpp"
 
@@ -23,6 +24,7 @@ RelicPre::RelicPre(Node& view, RelicDate relic, const AllRes& res)
       view_(view),
       res_(res) {
   if (Node* button = view.Find("Chose")) button->onClick = [this] { Chose(); };
+  view.tip = [this] { return KeywordTip(Relic.Des); };
 }
 
 void RelicPre::ShowFace() {

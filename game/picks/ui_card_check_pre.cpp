@@ -27,6 +27,7 @@ constexpr std::array<CardLore, 5> kCardLore = {{
 UICardCheckPre::UICardCheckPre(Node& view, XCardDate card_, const AllRes& con)
     : card(std::move(card_)), Con(con), Name(view.Find("Name")), Pic(view.Find("Pic")), view_(view) {
   view.onClick = [this] { Chose(); };
+  ExplainCard(view, Con, card.CardName);
   Fresh();
 }
 

@@ -15,6 +15,8 @@ void Control::Bind(Node& canvas, Operations& operations) {
   BindRewards(canvas, operations);
   BindEntries(canvas, operations);
   BindSettlement(canvas, operations);
+  BindSeed(canvas);
+  BindSpeed(canvas, operations);
   Map = &links.screen.Need(canvas, "MapPanel");
 }
 

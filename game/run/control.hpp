@@ -3,11 +3,13 @@
 // dialogue runner, the value commands and gift moments, the rewards and the entries into battles,
 // boards, the shop, the rest and the prop panel, and the settlements. Its operations live in files
 // by concern (control_start.cpp, control_hub.cpp, control_values.cpp, control_dialogue.cpp,
-// control_rewards.cpp, control_entries.cpp, control_settlement.cpp); each concern binds its own
-// elements of the screen and registers its own operations as "Control.NAME".
+// control_rewards.cpp, control_entries.cpp, control_settlement.cpp, control_seed.cpp,
+// control_speed.cpp); each concern binds its own elements of the screen and registers its own
+// operations as "Control.NAME".
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/clock.hpp"
 #include "engine/xlsx_con.hpp"
@@ -15,6 +17,7 @@
 namespace dw {
 
 class AdvertService;
+enum class RunEnd;
 class AllRes;
 class AudioCon;
 class CardBuyCon;
@@ -216,9 +219,34 @@ class Control {
   Node* DeadSettlementDes = nullptr;
   Node* EndSettlementPanel = nullptr;
   Node* EndSettlementDes = nullptr;
-  // Shows `panel` with `text` in `des`, pays `points`, forgets the death, writes the cross-run
-  // record and deletes the run file.
-  void SettleRun(Node& panel, Node& des, const std::string& text, int points);
+  // Keeps the run in the history, shows `panel` with `text` in `des`, pays `points`, forgets the
+  // death, writes the cross-run record and deletes the run file. A run is settled once: while its
+  // panel shows, a second press of the control does nothing.
+  void SettleRun(Node& panel, Node& des, const std::string& text, int points, RunEnd end, const std::string& ending);
+
+ public:
+  // ---- The run's seed (control_seed.cpp) ----
+  // The seed as the status and settlement panels show it ("种子 N"); "" for a run from an older
+  // file, which has none.
+  static std::string RunSeedText(const SaveDate& run);
+
+ private:
+  std::vector<Node*> SeedTexts;  // the settlement panels' seed lines, under their summaries
+  // A new run re-seeds the random source with a seed of its own and keeps it in the run record.
+  void SeedNewRun();
+  void ShowRunSeed();
+
+ public:
+  // ---- Game speed in the battles and on the dice boards (control_speed.cpp) ----
+  // Steps the speed ×1 → ×2 → ×3 → ×1; the speed chosen lasts for the session.
+  void GameSpeed();
+
+ private:
+  std::vector<Node*> SpeedPanels;  // the battle and the board: the speed runs while one is on top
+  std::vector<Node*> SpeedTexts;   // their speed controls' texts
+  bool SpeedInPlay = false;        // the chosen speed runs now
+  bool SpeedPanelOnTop(const Node& canvas) const;
+  void ShowSpeed();
 
  public:
   // ---- Dialogue import, a development tool (control_import.cpp) ----
@@ -252,6 +280,8 @@ class Control {
   void BindRewards(Node& canvas, Operations& operations);
   void BindEntries(Node& canvas, Operations& operations);
   void BindSettlement(Node& canvas, Operations& operations);
+  void BindSeed(Node& canvas);
+  void BindSpeed(Node& canvas, Operations& operations);
 
   int DiaCount = 0;  // the next line of the dialogue on show
 };

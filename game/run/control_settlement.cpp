@@ -1,9 +1,14 @@
-// The three settlements that end a run, and the advert that pays the last one again.
+// The three settlements that end a run, each written into the run history, and the advert that pays
+// the last one again.
+#include <string>
+
 #include "engine/advert.hpp"
+#include "engine/node.hpp"
 #include "engine/screen.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/control.hpp"
 #include "game/run/reward_true.hpp"
+#include "game/state/run_history.hpp"
 #include "game/state/save_and_load.hpp"
 
 namespace dw {
@@ -13,6 +18,18 @@ namespace {
 constexpr int kFatePerFight = 6;
 constexpr int kFatePerRelic = 12;
 constexpr int kTrainFate = 100;
+
+// The ending on show: the topmost of the end panel's endings, by its title.
+std::string EndingShown(const Node* endPanel) {
+  if (!endPanel) return "";
+  for (size_t i = endPanel->ChildCount(); i-- > 0;) {
+    const Node& ending = *endPanel->Child(i);
+    if (!ending.shown || ending.name == "Settlement") continue;
+    const Node* title = ending.Find("Title");
+    return title ? title->text : ending.name;
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -39,7 +56,10 @@ void Control::BindSettlement(Node& canvas, Operations& operations) {
   });
 }
 
-void Control::SettleRun(Node& panel, Node& des, const std::string& text, int points) {
+void Control::SettleRun(Node& panel, Node& des, const std::string& text, int points, RunEnd end,
+                        const std::string& ending) {
+  if (panel.shown) return;
+  links.persist.History.Settle(links.res.SaveDate, links.res.GlobalDate, end, ending, points);
   panel.shown = true;
   des.text = text;
   GlobalDate& global = links.res.GlobalDate;
@@ -55,17 +75,18 @@ void Control::Settlement() {
   GlobalDate& global = links.res.GlobalDate;
   global.GodBlood = global.TimelyGodBlood;  // the wound the doctor dealt the god stays
   const SaveDate& run = links.res.SaveDate;
-  SettleRun(*DeadSettlement, *DeadSettlementDes, RunSummary(run), RunFatePoints(run));
+  SettleRun(*DeadSettlement, *DeadSettlementDes, RunSummary(run), RunFatePoints(run), RunEnd::Death, "");
 }
 
 void Control::EndSettlement() {
   const SaveDate& run = links.res.SaveDate;
-  SettleRun(*EndSettlementPanel, *EndSettlementDes, RunSummary(run), RunFatePoints(run));
+  SettleRun(*EndSettlementPanel, *EndSettlementDes, RunSummary(run), RunFatePoints(run), RunEnd::Ending,
+            EndingShown(EndPanel));
 }
 
 void Control::TrainSettlement() {
   SettleRun(*EndSettlementPanel, *EndSettlementDes,
-            "你通过了这次训练\n\n共计获得[" + std::to_string(kTrainFate) + "]命运点数", kTrainFate);
+            "你通过了这次训练\n\n共计获得[" + std::to_string(kTrainFate) + "]命运点数", kTrainFate, RunEnd::Training, "");
 }
 
 void Control::ADDouble() {

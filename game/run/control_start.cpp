@@ -59,6 +59,10 @@ void Control::Start() {
   if (global.isPlayWhat.empty()) global.isPlayWhat = "病栋";
   const ModeInfo& mode = ModeOf(global.isPlayWhat);
 
+  // A run from its file goes on with the seed it was started with, shown as before; the random
+  // source's state is not saved, though, so from here on it does not replay that run.
+  if (!run.isHouseRest && run.MyList.empty()) SeedNewRun();
+  ShowRunSeed();
   if (run.isHouseRest) {
     EnterSickHouse(std::string(mode.hub));
     links.music.PlayBgm("Dia", "");

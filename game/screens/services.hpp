@@ -15,16 +15,20 @@ namespace dw {
 
 struct Services {
   Services(DataFiles files, DataDir saves, std::uint64_t seed)
-      : files(std::move(files)), saves(std::move(saves)), random(seed) {}
+      : files(std::move(files)), saves(std::move(saves)), random(seed), runSeed(seed) {}
   DataFiles files;
   DataDir saves;
   Random random;
+  // The seed the next new run plays, taken by it: the launch's --seed (or the driver's `seed`) for
+  // the first run after it; 0 lets the run draw a seed of its own from `random`.
+  std::uint64_t runSeed;
   Content content;
   Layouts layouts;
   // Where sound goes: silent headless; the window puts the mixer here.
   std::unique_ptr<AudioOut> audio = std::make_unique<SilentAudio>();
   std::vector<float> volumes;  // the music volumes of this session
   int textSpeed = 30;          // the dialogues' typewriter, characters per second
+  int gameSpeed = 1;           // the battles' and dice boards' time scale the player chose
   std::function<void()> toggleFullscreen;  // set by the window
   // Switches screens once the current step (a frame, a driver command) is over.
   std::function<void(ScreenId)> requestSwitch;

@@ -60,9 +60,11 @@ void CardBuyPre::Fresh() {
   Node* buy = View.Find("Buy");
   if (card && !card->CardName.empty()) {
     ShowCardFace(res, *card, Name, Pic, View.FindPath("Cost/Text"));
+    ExplainCard(View, res, card->CardName);
     if (buy) buy->interactable = true;
     return;
   }
+  View.tip = {};
   if (Name) Name->text = "无可升级卡";
   if (Pic) {
     Pic->pictureList = "UIPics";

@@ -11,6 +11,7 @@
 #include "engine/record.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/reward_true.hpp"
+#include "game/state/damaged_save.hpp"
 #include "game/state/saved_points.hpp"
 
 namespace dw {
@@ -40,7 +41,8 @@ constexpr std::array<const char*, 5> kTrueEndNeeds = {"命运的裂隙", "亦真
 
 }  // namespace
 
-SaveAndLoad::SaveAndLoad(AllRes& res, SaveAndLoadLinks links) : Res(res), links_(std::move(links)) {}
+SaveAndLoad::SaveAndLoad(AllRes& res, SaveAndLoadLinks links)
+    : Res(res), History(links.saves, links.notify), links_(std::move(links)) {}
 
 bool SaveAndLoad::WriteFile(const char* file, const std::string& text) {
   if (protected_.count(file)) return false;  // the player was told at load time
@@ -55,15 +57,7 @@ template <class T> bool SaveAndLoad::ReadFile(const char* file, T& into) {
   if (!text) return false;
   std::string error;
   if (RecordFromJson(*text, into, error)) return true;
-  // A damaged file is never silently overwritten: it is moved aside and the defaults are kept.
-  if (auto moved = links_.saves.MoveAside(file)) {
-    links_.notify(std::string("存档文件 ") + file + " 已损坏，无法读取。\n已将它另存为 " + *moved +
-                  "，本次使用默认进度。\n(" + error + ")");
-  } else {
-    protected_.insert(file);
-    links_.notify(std::string("存档文件 ") + file + " 已损坏，且无法另存。\n为保护它，本次游戏不会写入该文件。\n(" +
-                  error + ")");
-  }
+  if (!SetAsideDamaged(links_.saves, file, error, "本次使用默认进度", links_.notify)) protected_.insert(file);
   return false;
 }
 
@@ -113,6 +107,7 @@ void SaveAndLoad::Load() {
   run.RightPropCD = saveDate.RightPropCD;
   run.RightPropName = saveDate.RightPropName;
   run.DreamHard = saveDate.DreamHard;
+  run.Seed = saveDate.Seed;
 }
 
 void SaveAndLoad::LoadGlobal() {

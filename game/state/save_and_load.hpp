@@ -1,6 +1,6 @@
 #pragma once
-// The only owner of the two save files: writes, reads and deletes them, applies the start bonuses to
-// a new run, enters modes from the mode menu and unlocks them.
+// The only owner of the two save files (and of the run history beside them): writes, reads and
+// deletes them, applies the start bonuses to a new run, enters modes from the mode menu and unlocks them.
 #include <functional>
 #include <set>
 #include <string>
@@ -8,6 +8,7 @@
 #include "engine/clock.hpp"
 #include "game/screens/screen_id.hpp"
 #include "game/state/global_date.hpp"
+#include "game/state/run_history.hpp"
 #include "game/state/save_date.hpp"
 
 namespace dw {
@@ -43,6 +44,7 @@ class SaveAndLoad {
   Node* Anim = nullptr;          // the title screen's transition animation
   Node* ValueTipAnim = nullptr;  // the game screen's value notice; its first child holds the text
   Node* StoryPanel = nullptr;    // "StoryChose"/"Panel": holds the modes' unlock panels
+  RunHistoryFile History;        // with this screen's notices
 
   void Save();
   void SaveGlob();

@@ -1,5 +1,6 @@
 #pragma once
 // The run record, written to "SaveDate.json" in this field order.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct SaveDate {
   std::vector<dw::JumpConDate> MyJumpDate;
   dw::SharedList<dw::TowerPointDate> MyList;  // the very list the tower map shows
   std::vector<dw::Vec2> SaveedPoint;          // (SelfHeight, SelfCount) of each point that may be chosen next
+  std::uint64_t Seed = 0;  // the seed the run was started with; 0 in the files of older versions
 
   bool operator==(const SaveDate&) const = default;
   template <class S, class V> static void Fields(S& s, V& v) {
@@ -43,7 +45,7 @@ struct SaveDate {
     v("RightPropCD", s.RightPropCD); v("DreamHard", s.DreamHard); v("TowerName", s.TowerName);
     v("CharDate", s.CharDate); v("Gift", s.Gift); v("CanProp", s.CanProp); v("Cards", s.Cards);
     v("RelicHave", s.RelicHave); v("MyJumpDate", s.MyJumpDate); v("MyList", s.MyList);
-    v("SaveedPoint", s.SaveedPoint);
+    v("SaveedPoint", s.SaveedPoint); v("Seed", s.Seed);
   }
 };
 

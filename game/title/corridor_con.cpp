@@ -13,6 +13,7 @@
 #include "game/picks/ui_card_check_pre.hpp"
 #include "game/picks/view_object.hpp"
 #include "game/screens/date_screen.hpp"
+#include "game/title/run_card.hpp"
 
 namespace dw {
 
@@ -21,6 +22,8 @@ namespace {
 constexpr std::array<std::string_view, 5> kEndings = {"亦真亦幻", "命运的裂隙", "就此逝去", "回归", "我是你的牢笼"};
 constexpr std::array<std::string_view, 2> kSpecialEndings = {"空白王座", "小小的恶意"};
 constexpr const char* kCover = "??";
+
+constexpr const char* kRunCard = "Title.RunCard";
 
 constexpr int kNewsPrice = 10;
 constexpr float kNewsFontSize = 30;
@@ -53,23 +56,29 @@ CorridorCon::CorridorCon(DateScreen& screen)
       CardPanel(screen.Need(PanelLeft, "CardGallery/CardPanel")),
       RelicPanel(screen.Need(PanelLeft, "RelicPanel")),
       RelicList(screen.Need(RelicPanel, "RelicList")),
+      HistoryPanel(screen.Need(PanelLeft, "HistoryPanel")),
       screen_(screen),
       newList_(screen.Need(NewPanel, "List/NewList")),
       left_(screen.Need(NewPanel, "Buy/Left")),
       buyButton_(screen.Need(NewPanel, "Buy/BuyBtn")),
       hard_(screen.Need(screen.Canvas, "StoryChose/Panel/NightMare/HardShow/Hard")),
+      runList_(screen.Need(HistoryPanel, "List/RunList")),
+      historyHint_(screen.Need(HistoryPanel, "Hint")),
+      historyEmpty_(screen.Need(HistoryPanel, "Empty")),
       newScroll_(screen, screen.Need(NewPanel, "List"), newList_, screen.Need(NewPanel, "List/Slider")),
       cardScroll_(screen, GalleryOf(CardPanel), CardPanel, screen.Need(GalleryOf(CardPanel), "Slider")),
-      relicScroll_(screen, RelicPanel, RelicList, screen.Need(RelicPanel, "Slider")) {
+      relicScroll_(screen, RelicPanel, RelicList, screen.Need(RelicPanel, "Slider")),
+      historyScroll_(screen, screen.Need(HistoryPanel, "List"), runList_, screen.Need(HistoryPanel, "List/Slider")) {
   NeedEndings(screen, EndPanel, kEndings);
   NeedEndings(screen, SpeEnd, kSpecialEndings);
   // The card entries look four levels up, beside the galleries, for their description panels.
   screen.Need(screen.Canvas, "Corridor/CardDesPanel/Des");
   screen.Need(screen.Canvas, "Corridor/AddDes/Text");
+  screen.services.layouts.Need(screen, kRunCard);
   const std::pair<const char*, Node*> fields[] = {{"PanelLeft", &PanelLeft}, {"EndPanel", &EndPanel},
                                                   {"SpeEnd", &SpeEnd},       {"NewPanel", &NewPanel},
                                                   {"CardPanel", &CardPanel}, {"RelicPanel", &RelicPanel},
-                                                  {"RelicList", &RelicList}};
+                                                  {"RelicList", &RelicList}, {"HistoryPanel", &HistoryPanel}};
   for (const auto& [field, node] : fields) screen.Expose(std::string("CorridorCon.") + field, *node);
   ShowHard();  // the mode menu names the difficulty the coming run starts with
 }
@@ -153,6 +162,23 @@ void CorridorCon::OpenRelic() {
   relicScroll_.Fit();
 }
 
+void CorridorCon::OpenHistory() {
+  CloseBeforeOpen();
+  HistoryPanel.shown = true;
+  runList_.RemoveChildren();
+  const RunHistory history = screen_.Persist.History.Read();
+  for (auto run = history.Runs.rbegin(); run != history.Runs.rend(); ++run) {
+    Node* card = screen_.services.layouts.Instantiate(kRunCard, runList_);
+    if (!card) break;  // the layout check reports a missing template
+    FillRunCard(*card, *run);
+  }
+  const bool none = history.Runs.empty();
+  historyEmpty_.shown = none;
+  historyHint_.shown = !none;
+  historyHint_.text = "记着最近的" + std::to_string(history.Runs.size()) + "场梦，最新的在最上面";
+  historyScroll_.Fit();
+}
+
 void CorridorCon::DreamHardCon(float How) {
   float& hard = Res.SaveDate.DreamHard;
   hard = std::clamp(hard + How, kEasiest, kHardest);
@@ -174,6 +200,7 @@ void CorridorCon::Register(Operations& operations) {
       {"OpenSpeEnd", &CorridorCon::OpenSpeEnd},           {"OpenNew", &CorridorCon::OpenNew},
       {"NewFresh", &CorridorCon::NewFresh},               {"BuyNew", &CorridorCon::BuyNew},
       {"OpenCard", &CorridorCon::OpenCard},               {"OpenRelic", &CorridorCon::OpenRelic},
+      {"OpenHistory", &CorridorCon::OpenHistory},
   };
   for (const auto& entry : kPlain) {
     const Plain run = entry.second;

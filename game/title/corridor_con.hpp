@@ -1,5 +1,5 @@
 #pragma once
-// The corridor: the galleries of the endings reached, the news pages bought with fate points, the card and relic galleries, and the nightmare difficulty of the mode menu.
+// The corridor: the galleries of the endings reached, the news pages bought with fate points, the card and relic galleries, the runs settled so far, and the nightmare difficulty of the mode menu.
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +26,7 @@ class CorridorCon {
   Node& CardPanel;   // the card gallery's entries; the panel shown is its parent
   Node& RelicPanel;
   Node& RelicList;
+  Node& HistoryPanel;  // "List"/"RunList" with a card per settled run, newest first
   std::string CardPre = "UICardCheckPre";
   std::string RelicPre = "RelicPre";
 
@@ -39,6 +40,7 @@ class CorridorCon {
   void BuyNew();
   void OpenCard();
   void OpenRelic();
+  void OpenHistory();
   // Steps the nightmare difficulty of the coming run, kept within 1 to 3, and names it on the mode menu.
   void DreamHardCon(float How);
 
@@ -52,9 +54,13 @@ class CorridorCon {
   Node& left_;
   Node& buyButton_;
   Node& hard_;
+  Node& runList_;
+  Node& historyHint_;
+  Node& historyEmpty_;
   GalleryScroll newScroll_;
   GalleryScroll cardScroll_;
   GalleryScroll relicScroll_;
+  GalleryScroll historyScroll_;
 };
 
 }  // namespace dw

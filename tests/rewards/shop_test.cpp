@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/fight/card_description.hpp"
+#include "game/picks/glossary.hpp"
 #include "game/shop/card_buy_pre.hpp"
 #include "tests/rewards/reward_fixture.hpp"
 
@@ -30,6 +31,9 @@ TEST_F(ShopTest, TheShopOffersFourCardsOfThePairsPoolsAndDescribesThemWhilePress
   EXPECT_EQ(Des().Find("Des")->text, CardCheckDes(Res().CardDate.AllCardDate, "余烬"));
   ASSERT_TRUE(Screen().Release(*ShopCards().Child(3), error)) << error;
   EXPECT_FALSE(Des().shown);
+  // A resting pointer is told the keywords of that same text.
+  ASSERT_TRUE(ShopCards().Child(3)->tip);
+  EXPECT_EQ(ShopCards().Child(3)->tip(), KeywordTip(CardCheckDes(Res().CardDate.AllCardDate, "余烬")));
 }
 
 TEST_F(ShopTest, BuyingOneOfTwoSameOffersTakesOnlyThatOneAndTheExactGold) {

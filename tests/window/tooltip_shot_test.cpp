@@ -1,0 +1,110 @@
+// The tooltip through the real executable: the driver's "hover" names what a resting pointer
+// explains; in the window, under SDL's dummy video driver, it rests the mouse on a hand card and
+// the same battle without the rest is drawn to compare. After half a second the pictures differ
+// in one small box beside the card, before it they do not differ at all.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace dw {
+namespace {
+
+namespace fs = std::filesystem;
+using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// The first battle of a new run, its transition over, the mouse resting on the right hand's first
+// card ("火墙", whose text lays burning).
+constexpr const char* kBattle =
+    "open title\n"
+    "call UI.Show Canvas/StoryChose\n"
+    "click Canvas/StoryChose/Panel/SickHouse\n"
+    "wait 3.6\n"
+    "call UI.Hide Canvas/DiaPanel\n"
+    "call Control.EnterFight 1/失控的护工/1\n"
+    "wait 2\n";
+constexpr const char* kRest = "hover @FightCon.CardListRight/#0\n";
+
+// A fresh folder for one run, with the battle's script (and the rest) in it.
+fs::path Prepare(const std::string& name, bool rest) {
+  const fs::path dir = fs::path(testing::TempDir()) / ("dreamward_tooltip_" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "script.txt") << kBattle << (rest ? kRest : "");
+  return dir;
+}
+
+SurfaceHandle Shot(const std::string& name, bool rest, int frames) {
+  const fs::path dir = Prepare(name, rest), script = dir / "script.txt", png = dir / "shot.png";
+  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(DREAMWARD_EXE) +
+                              "' --seed 1 --save-dir '" + (dir / "saves").string() + "' --script '" + script.string() +
+                              "' --window 1280x720 --frames " + std::to_string(frames) + " --screenshot '" +
+                              png.string() + "' 2>/dev/null";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (!loaded) return {nullptr, SDL_FreeSurface};
+  SurfaceHandle surface(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0), SDL_FreeSurface);
+  SDL_FreeSurface(loaded);
+  return surface;
+}
+
+// The box around every pixel that differs; empty (w == 0) when none does.
+SDL_Rect Differing(const SDL_Surface& a, const SDL_Surface& b) {
+  int left = a.w, top = a.h, right = -1, bottom = -1;
+  for (int y = 0; y < a.h; ++y) {
+    const auto* rowA = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.pixels) + y * a.pitch);
+    const auto* rowB = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.pixels) + y * b.pitch);
+    for (int x = 0; x < a.w; ++x) {
+      if ((rowA[x] & 0xffffff) == (rowB[x] & 0xffffff)) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
+TEST(TooltipShotTest, TheDriversHoverNamesTheElementThatExplainsAndItsTip) {
+  const fs::path dir = Prepare("headless", true);
+  const std::string command = "'" + std::string(DREAMWARD_EXE) + "' --seed 1 --save-dir '" + (dir / "saves").string() +
+                              "' --headless '" + (dir / "script.txt").string() + "'";
+  FILE* out = popen(command.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  std::string last;
+  for (char line[4096]; std::fgets(line, sizeof line, out);) last = line;
+  EXPECT_EQ(pclose(out), 0) << last;
+  EXPECT_EQ(last,
+            "{\"ok\":true,\"explains\":\"Canvas/FightPanel/CardListRight/CardPre\","
+            "\"tip\":\"[燃烧]回合结束时造成层数伤害，持续2回合，每次施加时刷新持续时间\"}\n");
+}
+
+TEST(TooltipShotTest, AMouseRestingOnACardShowsItsGlossaryBesideItAfterHalfASecond) {
+  // 20 frames of 1/60 s are a third of a second; 40 frames two thirds.
+  for (const auto& [frames, shows] : {std::pair{20, false}, std::pair{40, true}}) {
+    const SurfaceHandle rested = Shot("rested" + std::to_string(frames), true, frames);
+    const SurfaceHandle plain = Shot("plain" + std::to_string(frames), false, frames);
+    ASSERT_TRUE(rested && plain) << IMG_GetError();
+    const SDL_Rect box = Differing(*rested, *plain);
+    if (!shows) {
+      EXPECT_EQ(box.w, 0) << "no tooltip yet after " << frames << " frames";
+      continue;
+    }
+    // One line or two of the burning's glossary, to the right of the card in the lower right.
+    EXPECT_GT(box.w, 150);
+    EXPECT_LT(box.w, 400);
+    EXPECT_GT(box.h, 20);
+    EXPECT_LT(box.h, 120);
+    EXPECT_GT(box.x, 640) << "beside the card, which lies right of the middle";
+    EXPECT_GT(box.y, 480);
+    EXPECT_LE(box.x + box.w, 1280);
+    EXPECT_LE(box.y + box.h, 720);
+  }
+}
+
+}  // namespace
+}  // namespace dw
