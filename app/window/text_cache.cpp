@@ -1,5 +1,7 @@
 #include "app/window/text_cache.hpp"
 
+#include "app/window/line_breaks.hpp"
+
 namespace dw {
 
 namespace {
@@ -78,14 +80,21 @@ SurfaceHandle TextCache::Render(const std::string& written, const TextLook& look
   for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
   if (look.pixelSize != fontSize_) TTF_SetFontSize(font_, fontSize_ = look.pixelSize);  // a new size empties its glyph cache
   TTF_SetFontWrappedAlign(font_, kWrapAlign[static_cast<int>(look.align)]);
-  // A line that fits is as wide as its letters; a wrapped text is as wide as the wrap width, which
-  // would make every short label as wide as its box and copying it that much slower.
+  // A line that fits is as wide as its letters, and so is a wrapped text as wide as its longest line
+  // (the drawing aligns it in its box): as wide as the box, every short label would copy that much slower.
   const SDL_Color color{look.color.r, look.color.g, look.color.b, 255};
   int w = 0, h = 0;
   const bool oneLine = text.find('\n') == std::string::npos &&
                        (look.wrapWidth == 0 || (TTF_SizeUTF8(font_, text.c_str(), &w, &h) == 0 && w <= look.wrapWidth));
+  // The lines are broken here (SDL_ttf would start a line with a closing mark, and leaves an empty
+  // line after one that ends near the width): it only draws them, each at its own line break.
+  if (!oneLine && look.wrapWidth > 0)
+    text = BreakLines(text, look.wrapWidth, [this](const std::string& piece) {
+      int width = 0, height = 0;
+      return TTF_SizeUTF8(font_, piece.c_str(), &width, &height) == 0 ? width : 0;
+    });
   SurfaceHandle letters(oneLine ? TTF_RenderUTF8_Blended(font_, text.c_str(), color)
-                                : TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), color, static_cast<Uint32>(look.wrapWidth)));
+                                : TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), color, 0));
   if (!letters || look.shadow <= 0) return letters;
   return WithShadow(*letters, look.color, look.shadow);
 }

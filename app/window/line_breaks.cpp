@@ -1,0 +1,81 @@
+#include "app/window/line_breaks.hpp"
+
+#include <cctype>
+#include <string_view>
+#include <vector>
+
+#include "engine/utf8.hpp"
+
+namespace dw {
+
+namespace {
+
+constexpr std::string_view kClosing = "，。、；：？！）」』”’…—》〉】,.;:?!)]%";
+constexpr std::string_view kOpening = "（「『“‘《〈【([";
+
+bool IsIn(std::string_view marks, const std::string& piece) {
+  return !piece.empty() && marks.find(piece) != std::string_view::npos && utf8::Length(piece) == 1;
+}
+
+bool IsLatin(const std::string& character) {
+  return character.size() == 1 && (std::isalnum(static_cast<unsigned char>(character[0])) != 0);
+}
+
+// The paragraph's pieces: a character each, a run of Latin letters and digits as one.
+std::vector<std::string> Pieces(const std::string& paragraph) {
+  std::vector<std::string> pieces;
+  const size_t length = utf8::Length(paragraph);
+  for (size_t i = 0; i < length; ++i) {
+    const std::string character = utf8::Sub(paragraph, i, 1);
+    if (!pieces.empty() && IsLatin(character) && IsLatin(pieces.back().substr(pieces.back().size() - 1)))
+      pieces.back() += character;
+    else
+      pieces.push_back(character);
+  }
+  return pieces;
+}
+
+std::string BreakParagraph(const std::string& paragraph, int width, const std::function<int(const std::string&)>& measure) {
+  std::vector<std::vector<std::string>> lines(1);
+  std::string current;  // the last line's text, kept to measure it
+  for (const std::string& piece : Pieces(paragraph)) {
+    if (current.empty() || measure(current + piece) <= width) {
+      lines.back().push_back(piece);
+      current += piece;
+      continue;
+    }
+    std::vector<std::string> next{piece};
+    // A closing mark may not start the new line, an opening one not end the old: the piece beside
+    // it goes over too, as long as something stays behind.
+    std::vector<std::string>& last = lines.back();
+    while (last.size() > 1 && (IsIn(kClosing, next.front()) || IsIn(kOpening, last.back()))) {
+      next.insert(next.begin(), last.back());
+      last.pop_back();
+    }
+    current.clear();
+    for (const std::string& moved : next) current += moved;
+    lines.push_back(std::move(next));
+  }
+  std::string out;
+  for (const auto& line : lines) {
+    if (!out.empty()) out += '\n';
+    for (const std::string& piece : line) out += piece;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string BreakLines(const std::string& text, int width, const std::function<int(const std::string&)>& measure) {
+  std::string out;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find('\n', start);
+    out += BreakParagraph(text.substr(start, end == std::string::npos ? std::string::npos : end - start), width, measure);
+    if (end == std::string::npos) return out;
+    out += '\n';
+    start = end + 1;
+  }
+}
+
+}  // namespace dw

@@ -1,0 +1,41 @@
+// Line breaks of wrapped texts: a closing mark never starts a line, an opening one never ends one,
+// Latin words and numbers stay whole, and the text's own breaks stay where they are.
+#include "app/window/line_breaks.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/utf8.hpp"
+
+namespace dw {
+namespace {
+
+// Every character one unit wide.
+int Characters(const std::string& text) { return static_cast<int>(utf8::Length(text)); }
+
+TEST(LineBreaks, BreakAsChineseTypesettingDoes) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* broken;
+  };
+  const Case cases[] = {
+      {"一二三四五六", 3, "一二三\n四五六"},
+      {"一二三。四五", 3, "一二\n三。四\n五"},     // the full stop takes 三 with it
+      {"一二三……四", 3, "一二\n三……\n四"},        // so does an ellipsis, both of its marks
+      {"一二「三四」", 3, "一二\n「三\n四」"},     // an opening mark does not end a line
+      {"按Tab切换目标", 4, "按Tab\n切换目标"},      // a Latin word stays whole
+      {"按下Tab切换", 4, "按下\nTab切\n换"},
+      {"超过14张", 3, "超过\n14张"},
+      {"造成[4]点伤害", 4, "造成\n[4]点\n伤害"},     // a bracketed number keeps its brackets
+      {"一二\n三四五六", 3, "一二\n三四五\n六"},    // its own breaks stay
+      {"", 3, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BreakLines(c.text, c.width, Characters), c.broken) << c.text;
+}
+
+TEST(LineBreaks, APieceWiderThanTheLineStandsAlone) {
+  EXPECT_EQ(BreakLines("看ABCDEFG了", 4, Characters), "看\nABCDEFG\n了");
+}
+
+}  // namespace
+}  // namespace dw
