@@ -1,5 +1,5 @@
-// Any bytes in a save file are read into the run record and the cross-run record, or refused with a
-// reason; neither crashes nor hangs.
+// Any bytes in a save file are read into the run record, the cross-run record and the run history,
+// or refused with a reason; none of them crashes or hangs.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "engine/record.hpp"
 #include "game/state/global_date.hpp"
+#include "game/state/run_history.hpp"
 #include "game/state/save_date.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,5 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (dw::RecordFromJson(text, run, error)) dw::RecordToJson(run);
   dw::GlobalDate global;
   if (dw::RecordFromJson(text, global, error)) dw::RecordToJson(global);
+  dw::RunHistory history;
+  if (dw::RecordFromJson(text, history, error)) dw::RecordToJson(history);
   return 0;
 }
