@@ -27,14 +27,6 @@ void ExplainBadges(Node* panel, std::span<const Badge> badges, StateHolder holde
       node->tip = [&fight, state = badge.state, holder] { return StateLine(state, holder, fight.Special.DreamCost); };
 }
 
-// The player's badges, and the attribute readouts, each showing a lasting value and its
-// temporary one ("力量 3/1": strength and excitement).
-void ExplainPlayerStates(FightCon& fight) {
-  ExplainBadges(fight.BuffPanel, kPlayerBadges, StateHolder::Player, fight);
-  for (auto [text, words] : {std::pair{fight.StrText, "力量兴奋"}, std::pair{fight.AgiText, "敏捷警惕"}})
-    if (Node* readout = text ? text->Parent() : nullptr) readout->tip = [words = words] { return KeywordTip(words); };
-}
-
 // A readout of the figure that explains `state` while the enemy of its slot is in it.
 void ExplainWhile(Node* readout, const FightCon& fight, size_t slot, bool (*holds)(const XEnemyDate&),
                   std::string_view state) {
@@ -45,6 +37,12 @@ void ExplainWhile(Node* readout, const FightCon& fight, size_t slot, bool (*hold
 }
 
 }  // namespace
+
+void ExplainPlayerStates(FightCon& fight) {
+  ExplainBadges(fight.BuffPanel, kPlayerBadges, StateHolder::Player, fight);
+  for (auto [text, words] : {std::pair{fight.StrText, "力量兴奋"}, std::pair{fight.AgiText, "敏捷警惕"}})
+    if (Node* readout = text ? text->Parent() : nullptr) readout->tip = [words = words] { return KeywordTip(words); };
+}
 
 CharPre::CharPre(Node& figure, FightCon& con)
     : Con(con), Blood(figure.Find("Blood")), Arm(figure.Find("Arm")), Name(figure.Find("Name")), Act(figure.Find("Act")),
@@ -57,9 +55,6 @@ CharPre::CharPre(Node& figure, FightCon& con)
   // A stunned enemy's intent shows as question marks; an enemy whose armour stays, its armour.
   ExplainWhile(Act, Con, slot, [](const XEnemyDate& e) { return e.Dizz; }, "眩晕");
   ExplainWhile(Arm, Con, slot, [](const XEnemyDate& e) { return e.isArmStay; }, "坚甲");
-  // The player's readouts never change their meaning; every battle places its enemies before
-  // anything of it can be pointed at, so they are explained here too.
-  ExplainPlayerStates(Con);
 }
 
 void CharPre::Press() { Con.CharCheck(figure_); }

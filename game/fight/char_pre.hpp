@@ -7,10 +7,14 @@ namespace dw {
 
 class FightCon;
 
+// Makes the player's state badges and attribute readouts ("力量 3/1": strength and excitement)
+// explain themselves; the battle's binding calls it once.
+void ExplainPlayerStates(FightCon& fight);
+
 class CharPre : public Component {
  public:
   // Finds the figure's texts, takes its pointer handlers and makes its state readouts explain
-  // themselves (the player's too: see the constructor).
+  // themselves.
   CharPre(Node& figure, FightCon& con);
 
   FightCon& Con;

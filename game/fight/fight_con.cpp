@@ -3,6 +3,7 @@
 #include "engine/node.hpp"
 #include "engine/operations.hpp"
 #include "engine/screen.hpp"
+#include "game/fight/char_pre.hpp"
 #include "game/fight/fight_keywords.hpp"
 #include "game/run/control.hpp"
 #include "game/screens/services.hpp"
@@ -76,6 +77,7 @@ void FightCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   const std::vector<std::string_view> objects = fight_keywords::ThrowObjects();
   ThrowEffect.assign(objects.begin(), objects.end());
 
+  ExplainPlayerStates(*this);
   operations.Add("FightCon.ShowRelic", [this] { ShowRelic(); });
   BindTurns(screen, operations);
   BindAlliesWeatherProps(screen, operations);
