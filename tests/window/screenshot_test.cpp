@@ -13,6 +13,8 @@
 #include <ostream>
 #include <string>
 
+#include "tests/window/screenshot_file.hpp"
+
 namespace dw {
 namespace {
 
@@ -36,8 +38,6 @@ constexpr const char* kXvfb =
 
 void PrintTo(const ShotCase& shot, std::ostream* out) { *out << shot.name; }
 
-using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 SurfaceHandle TakeScreenshot(const ShotCase& shot) {
   const fs::path dir = fs::path(testing::TempDir()) / (std::string("dreamward_screenshot_") + shot.name);
   fs::remove_all(dir);
@@ -47,11 +47,7 @@ SurfaceHandle TakeScreenshot(const ShotCase& shot) {
                               "' --save-dir '" + (dir / "saves").string() + "' " + shot.arguments +
                               " --frames 3 --screenshot '" + png.string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  if (!loaded) return {nullptr, SDL_FreeSurface};
-  SurfaceHandle surface(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0), SDL_FreeSurface);
-  SDL_FreeSurface(loaded);
-  return surface;
+  return LoadScreenshot(png);
 }
 
 Uint32 PixelAt(const SDL_Surface& surface, int x, int y) {

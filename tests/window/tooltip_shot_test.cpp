@@ -14,12 +14,12 @@
 #include <memory>
 #include <string>
 
+#include "tests/window/screenshot_file.hpp"
+
 namespace dw {
 namespace {
 
 namespace fs = std::filesystem;
-using SurfaceHandle = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 // The first battle of a new run, its transition over, the mouse resting on the right hand's first
 // card ("火墙", whose text lays burning).
 constexpr const char* kBattle =
@@ -48,11 +48,7 @@ SurfaceHandle Shot(const std::string& name, bool rest, int frames) {
                               "' --window 1280x720 --frames " + std::to_string(frames) + " --screenshot '" +
                               png.string() + "' 2>/dev/null";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  if (!loaded) return {nullptr, SDL_FreeSurface};
-  SurfaceHandle surface(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0), SDL_FreeSurface);
-  SDL_FreeSurface(loaded);
-  return surface;
+  return LoadScreenshot(png);
 }
 
 // The box around every pixel that differs; empty (w == 0) when none does.
