@@ -16,11 +16,13 @@
 #include "engine/record.hpp"
 #include "game/state/global_date.hpp"
 #include "game/state/save_date.hpp"
+#include "tests/support/test_folder.hpp"
 
 namespace dw {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::TestFolder;
 
 constexpr const char* kStamp = "20240101-120000";
 constexpr const char* kNow = "2026-12-23 20:15";
@@ -54,25 +56,10 @@ RunRecord Numbered(int n) {
 class RunHistoryTest : public ::testing::Test {
  protected:
   RunHistoryTest()
-      : folder_(fs::temp_directory_path() / ("dreamward-history-" + std::to_string(::getpid()) + "-" + TestName())),
-        saves(Clean(folder_) / "saves", [this] { return stamp; }),
+      : folder_("dreamward-history"),
+        saves(folder_.Path() / "saves", [this] { return stamp; }),
         history(saves, [this](const std::string& notice) { notices.push_back(notice); }, [] { return kNow; }) {}
-  ~RunHistoryTest() override { fs::remove_all(folder_); }
-
-  static std::string TestName() {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    return name;
-  }
-  static fs::path Clean(const fs::path& folder) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-  }
-  void Put(const std::string& name, const std::string& text) {
-    fs::create_directories(saves.Root());
-    std::ofstream(saves.Root() / name, std::ios::binary) << text;
-  }
+  void Put(const std::string& name, const std::string& text) { TestFolder::Put(saves.Root(), name, text); }
   std::string FileOf(const std::string& name) const { return saves.Read(name).value_or("<missing>"); }
   RunHistory Written() {
     RunHistory written;
@@ -82,7 +69,7 @@ class RunHistoryTest : public ::testing::Test {
   }
   void SettleDeath() { history.Settle(PlayedRun(), Global("病栋", "猎杀者"), RunEnd::Death, "", 84); }
 
-  fs::path folder_;
+  TestFolder folder_;
   std::string stamp = kStamp;
   DataDir saves;
   std::vector<std::string> notices;

@@ -22,11 +22,13 @@
 #include "game/content/all_res.hpp"
 #include "game/content/content.hpp"
 #include "game/run/reward_true.hpp"
+#include "tests/support/test_folder.hpp"
 
 namespace dw {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::TestFolder;
 
 constexpr const char* kStamp = "20240101-120000";
 
@@ -92,8 +94,8 @@ SaveDate FullRun() {
 class SaveAndLoadTest : public ::testing::Test {
  protected:
   SaveAndLoadTest()
-      : folder_(fs::temp_directory_path() / ("dreamward-persist-" + std::to_string(::getpid()) + "-" + TestName())),
-        saves(Clean(folder_) / "saves", [this] { return stamp; }),
+      : folder_("dreamward-persist"),
+        saves(folder_.Path() / "saves", [this] { return stamp; }),
         content(SmallContent()),
         res(content, layouts),
         reward(rewardPanel, res.GlobalDate,
@@ -117,26 +119,9 @@ class SaveAndLoadTest : public ::testing::Test {
     persist.Register(operations);
     reward.Register(operations);
   }
-  ~SaveAndLoadTest() override { fs::remove_all(folder_); }
-
-  // Unique per test; a parameterised test's name holds a "/".
-  static std::string TestName() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    return name;
-  }
-  static fs::path Clean(const fs::path& folder) {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-  }
 
   fs::path Root() const { return saves.Root(); }
-  void Put(const std::string& name, const std::string& text) {
-    fs::create_directories(Root());
-    std::ofstream(Root() / name, std::ios::binary) << text;
-  }
+  void Put(const std::string& name, const std::string& text) { TestFolder::Put(Root(), name, text); }
   std::string FileOf(const std::string& name) const { return saves.Read(name).value_or("<missing>"); }
   Node& UnlockPanel(const std::string& name) { return *storyChose.FindPath("Panel/" + name); }
   void CallOperation(const std::string& name) {
@@ -144,7 +129,7 @@ class SaveAndLoadTest : public ::testing::Test {
     ASSERT_TRUE(operations.Call(name, error)) << error;
   }
 
-  fs::path folder_;
+  TestFolder folder_;
   std::string stamp = kStamp;  // names the moved-aside copies
   DataDir saves;
   Content content;
