@@ -108,11 +108,13 @@ bool TakesPointer(const Node& node) {
 
 Node* NodeAt(Node& root, Vec2 point) { return Topmost(root, {root.rect.x, root.rect.y, root.rect.w, root.rect.h}, point); }
 
-Node* PointerTarget(Node& root, Vec2 point) {
-  for (Node* node = NodeAt(root, point); node; node = node->Parent())
+Node* PressTaker(Node* node) {
+  for (; node; node = node->Parent())
     if (TakesPointer(*node)) return node;
   return nullptr;
 }
+
+Node* PointerTarget(Node& root, Vec2 point) { return PressTaker(NodeAt(root, point)); }
 
 bool InTree(const Node& root, const Node* node) {
   if (&root == node) return true;

@@ -35,8 +35,10 @@ bool TakesPointer(const Node& node);
 // or takes presses; nullptr over nothing. A "scroll" hides what lies outside its box.
 Node* NodeAt(Node& root, Vec2 point);
 
-// The node a press at `point` goes to: NodeAt the point, then the nearest of it and its
-// ancestors that takes presses. nullptr when that is none: a dimmed overlay or a panel stops the
+// The nearest of `node` and its ancestors that takes presses; nullptr when none does (or no node).
+Node* PressTaker(Node* node);
+
+// The node a press at `point` goes to: the PressTaker of NodeAt the point. nullptr when that is none: a dimmed overlay or a panel stops the
 // press from reaching the controls beneath it. A "scroll" hides what lies outside its box.
 Node* PointerTarget(Node& root, Vec2 point);
 

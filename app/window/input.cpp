@@ -62,16 +62,18 @@ bool PointerInput::HandleFinger(const SDL_Event& event, Screen& screen) {
 
 void PointerInput::Refresh(Screen& screen) {
   Holding(screen);
-  hovered_ = mouse_ ? PointerTarget(screen.Root(), *mouse_) : nullptr;
+  // One search of the tree a frame serves both the hover look and the tooltip.
+  Node* under = mouse_ ? NodeAt(screen.Root(), *mouse_) : nullptr;
+  hovered_ = PressTaker(under);
   // In the player's time: the game speed hurries the screen's clock, not the tooltip.
   const float speed = screen.clock.timeScale;
-  rest_.Step(RestingOn(screen), speed > 0 ? screen.clock.FrameTime() / speed : 0);
+  rest_.Step(RestingOn(screen, under), speed > 0 ? screen.clock.FrameTime() / speed : 0);
 }
 
-Node* PointerInput::RestingOn(Screen& screen) const {
+Node* PointerInput::RestingOn(Screen& screen, Node* underMouse) const {
   if (holder_ == Source::Finger) return moved_ ? nullptr : TipTarget(screen.Root(), down_);
-  if (holder_ == Source::Mouse || !mouse_) return nullptr;  // a click or a drag is under way
-  return TipTarget(screen.Root(), *mouse_);
+  if (holder_ == Source::Mouse) return nullptr;  // a click or a drag is under way
+  return TipOf(underMouse);
 }
 
 bool PointerInput::Holding(Screen& screen) {

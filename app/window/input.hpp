@@ -33,9 +33,9 @@ class PointerInput {
   void Move(Screen& screen, Vec2 point);
   void Up(Screen& screen, Vec2 point);
   bool Holding(Screen& screen);
-  // The element the pointer rests on: the mouse's while no button is held, a holding finger's
-  // until it moves away from where it came down.
-  Node* RestingOn(Screen& screen) const;
+  // The element the pointer rests on: the mouse's while no button is held (`underMouse` is the
+  // node under it), a holding finger's until it moves away from where it came down.
+  Node* RestingOn(Screen& screen, Node* underMouse) const;
 
   Source holder_ = Source::None;
   SDL_FingerID finger_ = 0;       // the touch that holds the press

@@ -15,11 +15,13 @@ float KeepWithin(float centre, float half, float low, float high) {
 
 }  // namespace
 
-Node* TipTarget(Node& root, Vec2 point) {
-  for (Node* node = NodeAt(root, point); node; node = node->Parent())
+Node* TipOf(Node* node) {
+  for (; node; node = node->Parent())
     if (node->tip) return node;
   return nullptr;
 }
+
+Node* TipTarget(Node& root, Vec2 point) { return TipOf(NodeAt(root, point)); }
 
 void PointerRest::Step(const Node* element, double seconds) {
   if (element != element_) {

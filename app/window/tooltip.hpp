@@ -13,6 +13,8 @@ constexpr double kTipRest = 0.5;
 // The element that explains what lies under `point`: the topmost node drawn there (as a press
 // finds it), or the nearest of its ancestors, that has a tip. nullptr when none of them has one.
 Node* TipTarget(Node& root, Vec2 point);
+// The nearest of `node` and its ancestors that has a tip; nullptr when none has (or no node).
+Node* TipOf(Node* node);
 
 // The pointer's rest on one element, frame by frame.
 class PointerRest {
