@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for dreamward, builds it and plays or tests it.
-#   ./build.sh play   install what is missing, build, start the game
-#   ./build.sh test   install what is missing, build and run every test (also under ASan+UBSan)
+#   ./build.sh play   install what is missing, build into build-play/, start the game
+#   ./build.sh test   install what is missing, build into build/ and run every test (also under ASan+UBSan)
+#   ./build.sh install [PREFIX] the play build installed system-wide (default /usr/local)
+#   ./build.sh package          the play build as a Debian package, dreamward_VERSION_amd64.deb here
 #   ./build.sh soak [RUNS]      the autoplay bot under ASan+UBSan, all four modes in turn (default 200;
 #                               10000 for a release)
 #   ./build.sh fuzz [SECONDS]   replay the fuzzers' regressions, then fuzz each reader (default 60 s each)
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Everything the builds, the tests and the package use that a bare Debian 12 lacks: the compilers
+# and the sanitizers' runtime, the libraries, GoogleTest with GoogleMock, Google Benchmark, the X
+# server of the window tests, the font and the soundfont, the validators of the desktop entry and the
+# metainfo, and what CPack's Debian package needs (dpkg-shlibdeps from dpkg-dev, file).
 packages=(build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-          nlohmann-json3-dev libutfcpp-dev libgtest-dev libbenchmark-dev
+          nlohmann-json3-dev libutfcpp-dev libgtest-dev libgmock-dev libbenchmark-dev
           libzip-dev libpugixml-dev libxlsxwriter-dev libfontconfig-dev fonts-noto-cjk
-          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev xvfb xauth timgm6mb-soundfont)
+          libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev xvfb xauth timgm6mb-soundfont
+          desktop-file-utils appstream dpkg-dev file)
+
+# A command that needs root: as root, or through sudo.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
 
 install_missing() {
   local missing=()
@@ -20,14 +32,14 @@ install_missing() {
   done
   [ ${#missing[@]} -eq 0 ] && return
   echo "Installing: ${missing[*]}"
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
 jobs=$(nproc)
 
+# Each build has a folder of its own and passes every option it relies on, so that no build takes
+# over what another left in a shared CMake cache.
 build() {  # build DIR COMPILER [CMAKE OPTIONS...]
   local dir=$1 compiler=$2
   shift 2
@@ -35,10 +47,22 @@ build() {  # build DIR COMPILER [CMAKE OPTIONS...]
   ninja -C "$dir" -j "$jobs"
 }
 
+# The player's build: no tests, and no stop at a warning a newer compiler may bring.
+build_play() {
+  build build-play g++ -DCMAKE_BUILD_TYPE=Release -DDREAMWARD_WERROR=OFF -DDREAMWARD_TESTS=OFF -DDREAMWARD_BENCH=OFF \
+        -DDREAMWARD_SANITIZE=OFF -DDREAMWARD_FUZZ=OFF
+}
+
+# ctest fails when a build has no tests instead of passing on nothing.
+run_tests() {  # run_tests DIR
+  ctest --test-dir "$1" -j "$jobs" --output-on-failure --no-tests=error
+}
+
 # The clang build with AddressSanitizer and UndefinedBehaviorSanitizer: the tests, the soak and the
 # fuzzers share it.
 build_sanitize() {
-  build build-sanitize clang++ -DCMAKE_BUILD_TYPE=Debug -DDREAMWARD_SANITIZE=ON -DDREAMWARD_FUZZ=ON -DDREAMWARD_BENCH=OFF
+  build build-sanitize clang++ -DCMAKE_BUILD_TYPE=Debug -DDREAMWARD_SANITIZE=ON -DDREAMWARD_FUZZ=ON -DDREAMWARD_TESTS=ON \
+        -DDREAMWARD_BENCH=OFF
 }
 
 # One fuzzer: the inputs of crashes found before, then SECONDS of fuzzing. New inputs go to a working
@@ -66,18 +90,36 @@ fuzz_one() {  # fuzz_one TARGET SECONDS
 case "${1:-}" in
   play)
     install_missing
-    # A player's build does not stop at a warning a newer compiler may bring.
-    build build g++ -DCMAKE_BUILD_TYPE=Release -DDREAMWARD_WERROR=OFF -DDREAMWARD_TESTS=OFF -DDREAMWARD_BENCH=OFF
+    build_play
     shift
-    exec ./build/dreamward "$@"
+    exec ./build-play/dreamward "$@"
     ;;
   test)
     install_missing
-    build build g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    ctest --test-dir build -j "$jobs" --output-on-failure
+    build build g++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDREAMWARD_TESTS=ON -DDREAMWARD_BENCH=ON -DDREAMWARD_SANITIZE=OFF \
+          -DDREAMWARD_FUZZ=OFF
+    run_tests build
     build_sanitize
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
+    ;;
+  install)
+    install_missing
+    build_play
+    prefix=${2:-/usr/local}
+    # A prefix of the player's own (e.g. ~/.local) needs no root.
+    if mkdir -p "$prefix" 2>/dev/null && [ -w "$prefix" ]; then
+      cmake --install build-play --prefix "$prefix"
+    else
+      as_root cmake --install build-play --prefix "$prefix"
+    fi
+    ;;
+  package)
+    install_missing
+    build_play
+    rm -f build-play/dreamward_*_amd64.deb
+    (cd build-play && cpack -G DEB)
+    cp build-play/dreamward_*_amd64.deb .
+    ls dreamward_*_amd64.deb
     ;;
   soak)
     install_missing
@@ -113,7 +155,7 @@ case "${1:-}" in
     exit "$failed"
     ;;
   *)
-    echo "usage: ./build.sh play | test | soak [RUNS] | fuzz [SECONDS]" >&2
+    echo "usage: ./build.sh play | test | install [PREFIX] | package | soak [RUNS] | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac
