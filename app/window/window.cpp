@@ -72,15 +72,8 @@ WindowSize DefaultSize(const WindowOptions& options, const std::optional<WindowS
   return {width, width * 9 / 16};
 }
 
-// How the window opens. A screenshot neither reads nor keeps the player's settings: it shows what
-// its command line asks, the same on every machine.
-WindowSettings Opening(const WindowOptions& options, DataDir* saves) {
-  std::optional<WindowSettings> kept;
-  if (saves) {
-    std::string problem;
-    kept = ReadWindowSettings(*saves, problem);
-    if (!problem.empty()) std::cerr << "dreamward: " << problem << "\n";
-  }
+// How the window opens: as the command line asks, else as the player's settings keep it.
+WindowSettings Opening(const WindowOptions& options, const SettingsDate& kept) {
   const auto room = DisplayRoom();
   return OpeningSettings({options.fullscreen, {options.width, options.height}}, kept, DefaultSize(options, room),
                          room.value_or(WindowSize{kMaxWindowSide, kMaxWindowSide}));
@@ -115,12 +108,18 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& file, std::string
   return true;
 }
 
-void ToggleFullscreen(SDL_Window* window, WindowSettingsKeeper& settings) {
+void ToggleFullscreen(SDL_Window* window, WindowKeeper& kept) {
   const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
   if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
-  settings.SetFullscreen(!full);
+  kept.SetFullscreen(!full);
   // Back in a window, the size it had: without a window manager SDL would keep the display's.
-  if (full) SDL_SetWindowSize(window, settings.Settings().Width, settings.Settings().Height);
+  if (full) SDL_SetWindowSize(window, kept.Windowed().w, kept.Windowed().h);
+}
+
+// Tells the player on the screen, or on standard error once the screens are gone.
+void NotifyPlayer(Game& game, const std::string& message) {
+  if (DateScreen* screen = game.Current()) screen->Notify(message);
+  else std::cerr << "dreamward: " << message << "\n";
 }
 
 }  // namespace
@@ -140,15 +139,18 @@ int RunWindow(Game& game, const WindowOptions& options) {
   if (!font) return Fail(error);
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // smooth pictures at any window size
-  DataDir* settingsFolder = options.screenshot.empty() ? &game.services.saves : nullptr;
-  const WindowSettings opening = Opening(options, settingsFolder);
+  // A screenshot neither reads nor keeps the player's settings: it shows what its command line asks,
+  // the same on every machine.
+  std::optional<KeptSettingsRead> kept;
+  if (options.screenshot.empty()) kept = ReadKeptSettings(game.services.saves);
+  const WindowSettings opening = Opening(options, kept ? kept->settings : SettingsDate{});
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (opening.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   WindowHandle window(
       SDL_CreateWindow("dreamward", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.Width, opening.Height, flags));
   if (!window) return NoDisplay(SDL_GetError());
   SDL_SetWindowMinimumSize(window.get(), kMinWindowWidth, kMinWindowHeight);
-  WindowSettingsKeeper settings(settingsFolder, opening);  // kept until the window is gone
+  WindowKeeper windowKept(game.services.settings, opening);
   RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
   if (!renderer) return Fail(std::string("cannot draw in the window: ") + SDL_GetError());
@@ -164,26 +166,36 @@ int RunWindow(Game& game, const WindowOptions& options) {
   Renderer draw(renderer.get(), texts, pictures);
   PointerInput pointer;
 
-  // While the window is open the game sounds through the mixer and can go fullscreen; on the way
-  // out the screens go first, then what they used. The mixer is opened once the first frame is on
-  // screen: loading it takes longer than everything before that frame.
+  // While the window is open the game sounds through the mixer, can go fullscreen and keeps the
+  // player's settings (once the content is read: the game reads them while it checks its screens);
+  // on the way out the settings are written, the screens go, then what they used. The mixer is
+  // opened once the first frame is on screen: loading it takes longer than everything before that frame.
   struct WindowServices {
     Game& game;
     LateAudio* audio;
-    WindowServices(Game& g, SDL_Window* window, WindowSettingsKeeper& settings) : game(g) {
+    WindowServices(Game& g, SDL_Window* window, WindowKeeper& windowKept, const std::optional<KeptSettingsRead>& kept)
+        : game(g) {
       auto late = std::make_unique<LateAudio>();
       audio = late.get();
       game.services.audio = std::move(late);
-      game.services.toggleFullscreen = [window, &settings] { ToggleFullscreen(window, settings); };
+      game.services.toggleFullscreen = [window, &windowKept] { ToggleFullscreen(window, windowKept); };
+      if (kept)
+        game.services.settings.Keep(game.services.saves, *kept, [&game = game](const std::string& message) { NotifyPlayer(game, message); });
     }
     ~WindowServices() {
+      game.services.settings.StopKeeping();
       game.Close();
       game.services.audio = std::make_unique<SilentAudio>();
       game.services.toggleFullscreen = {};
     }
-  } windowServices(game, window.get(), settings);
+  } windowServices(game, window.get(), windowKept, kept);
 
   game.Open(options.screen);
+  if (kept && !kept->notices.empty()) {
+    std::string notices;
+    for (const std::string& notice : kept->notices) notices += (notices.empty() ? "" : "\n") + notice;
+    NotifyPlayer(game, notices);
+  }
   const WindowOptions::Screenshot screenshot = [&](const std::string& name, std::string& why) {
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);  // the letterbox
     SDL_RenderClear(renderer.get());
@@ -198,9 +210,9 @@ int RunWindow(Game& game, const WindowOptions& options) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) return 0;
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        settings.Resized({event.window.data1, event.window.data2});
+        windowKept.Resized({event.window.data1, event.window.data2});
       if (event.type == SDL_KEYDOWN && !event.key.repeat) {
-        if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen(window.get(), settings);
+        if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen(window.get(), windowKept);
         else if (event.key.keysym.sym == SDLK_ESCAPE) BackOut(*game.Current());
         else HandleBattleKey(event.key, *game.Current());
       } else {
@@ -215,7 +227,7 @@ int RunWindow(Game& game, const WindowOptions& options) {
     game.Frame(scripted ? kFrameTime : std::min(elapsed, kLongestFrame));
     pointer.Refresh(*game.Current());
     ShowBattleTarget(*game.Current());
-    settings.Pass(elapsed);
+    game.services.settings.Pass(elapsed);
 
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);  // the letterbox
     SDL_RenderClear(renderer.get());

@@ -44,8 +44,9 @@ std::vector<float> AudioCon::StartVolumes(const AudioDate& content) {
   return volumes;
 }
 
-AudioCon::AudioCon(const AudioDate& content, std::vector<float>& volumes, AudioOut& out, Random& random)
-    : content_(content), volumes_(volumes), out_(out), random_(random) {
+AudioCon::AudioCon(const AudioDate& content, std::vector<float>& volumes, AudioOut& out, Random& random,
+                   std::function<void()> stepped)
+    : content_(content), volumes_(volumes), out_(out), random_(random), stepped_(std::move(stepped)) {
   if (volumes_.size() != kBgmCount) volumes_ = StartVolumes(content);
 }
 
@@ -90,6 +91,7 @@ void AudioCon::Step(const std::vector<int>& tracks, int How, Node* display) {
     if (track == playing_) out_.SetTrackVolume(volume);
   }
   if (display) display->text = std::to_string(static_cast<int>(volumes_[tracks.front()] * 5.0f));
+  if (How != 0 && stepped_) stepped_();
 }
 
 void AudioCon::BGMCon(int How) { Step(kMusicTracks, How, BGMText); }

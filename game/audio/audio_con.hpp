@@ -1,6 +1,7 @@
 #pragma once
 // Background music by situation and by dialogue, numbered sound effects, voice clips, and the two
-// volume steps with their displays. Volumes last for the session (not saved), across screens.
+// volume steps with their displays. Volumes last across screens; the window keeps them between launches.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@ inline constexpr int kBgmCount = 8;
 
 class AudioCon {
  public:
-  // `volumes` are the session's track volumes (filled from the content's starting volumes).
-  AudioCon(const AudioDate& content, std::vector<float>& volumes, AudioOut& out, Random& random);
+  // `volumes` are the session's track volumes (filled from the content's starting volumes when they
+  // are not one per track); `stepped` is told when the player steps them.
+  AudioCon(const AudioDate& content, std::vector<float>& volumes, AudioOut& out, Random& random,
+           std::function<void()> stepped = {});
 
   std::vector<Node*> OtherMain;  // main panels that keep the map music from starting while shown
   Node* BGMText = nullptr;
@@ -51,6 +54,7 @@ class AudioCon {
   std::vector<float>& volumes_;
   AudioOut& out_;
   Random& random_;
+  std::function<void()> stepped_;
   int playing_ = -1;
 };
 

@@ -41,7 +41,6 @@ constexpr std::array<Ending, 9> kEndings = {{
     {"结束训练", "End9", ""},
 }};
 
-constexpr int kMinTextSpeed = 10, kMaxTextSpeed = 50, kTextSpeedStep = 10;
 constexpr Color kDarkPortrait{120, 120, 120, 255};
 constexpr std::string_view kSunFlag = "太阳;";
 
@@ -89,7 +88,7 @@ void Control::BindDialogue(Node& canvas, Operations& operations) {
            {"Control.NameObj", NameObj}, {"Control.TextSpeedShow", TextSpeedShow}})
     screen.Expose(field, *node);
 
-  TextSpeed = std::clamp(links.services.textSpeed, kMinTextSpeed, kMaxTextSpeed);
+  TextSpeed = std::clamp(links.services.settings.values.TextSpeed, kMinTextSpeed, kMaxTextSpeed);
   TextSpeedShow->text = std::to_string(TextSpeed / kTextSpeedStep);
   links.clock.EachFrame([this](float frameTime) { Typewriter(frameTime); });
 
@@ -182,10 +181,10 @@ void Control::DiaJump() {
 }
 
 void Control::DiaSpeedCon(int How) {
-  const long long speed = TextSpeed + static_cast<long long>(kTextSpeedStep) * How;  // no overflow on any step
-  TextSpeed = static_cast<int>(std::clamp<long long>(speed, kMinTextSpeed, kMaxTextSpeed));
+  TextSpeed = StepTextSpeed(TextSpeed, How);
   TextSpeedShow->text = std::to_string(TextSpeed / kTextSpeedStep);
-  links.services.textSpeed = TextSpeed;
+  links.services.settings.values.TextSpeed = TextSpeed;
+  links.services.settings.Changed();
 }
 
 void Control::Typewriter(float frameTime) {

@@ -35,16 +35,17 @@ void Control::BindSpeed(Node& canvas, Operations& operations) {
     const bool inPlay = SpeedPanelOnTop(canvas);
     if (inPlay == SpeedInPlay) return;
     SpeedInPlay = inPlay;
-    if (inPlay) links.clock.timeScale = static_cast<float>(links.services.gameSpeed);
+    if (inPlay) links.clock.timeScale = static_cast<float>(links.services.settings.values.GameSpeed);
     else TimePass();
   });
 }
 
 void Control::GameSpeed() {
-  int& speed = links.services.gameSpeed;
+  int& speed = links.services.settings.values.GameSpeed;
   const auto now = std::find(kSpeedSteps.begin(), kSpeedSteps.end(), speed);
   speed = now == kSpeedSteps.end() || now + 1 == kSpeedSteps.end() ? kSpeedSteps.front() : *(now + 1);
   ShowSpeed();
+  links.services.settings.Changed();
   if (SpeedInPlay) links.clock.timeScale = static_cast<float>(speed);
 }
 
@@ -59,7 +60,7 @@ bool Control::SpeedPanelOnTop(const Node& canvas) const {
 }
 
 void Control::ShowSpeed() {
-  for (Node* text : SpeedTexts) text->text = "速度 ×" + std::to_string(links.services.gameSpeed);
+  for (Node* text : SpeedTexts) text->text = "速度 ×" + std::to_string(links.services.settings.values.GameSpeed);
 }
 
 }  // namespace dw

@@ -12,7 +12,8 @@ DateScreen::DateScreen(Services& services_, ScreenId id)
       Reward(Need(Canvas, "RewardTrue"), Res.GlobalDate, [this] { Persist.SaveGlob(); }),
       Persist(Res, SaveAndLoadLinks{services_.saves, clock, Advert, Reward, services_.requestSwitch,
                                     [this](const std::string& message) { Notify(message); }}),
-      Music(services_.content.Audio, services_.volumes, *services_.audio, services_.random),
+      Music(services_.content.Audio, services_.settings.values.Volumes, *services_.audio, services_.random,
+            [&settings = services_.settings] { settings.Changed(); }),
       notice_(Need(Canvas, "Notice")),
       noticeText_(Need(notice_, "Text")),
       advertPanel_(Need(Canvas, "Advert")) {

@@ -10,6 +10,7 @@
 #include "engine/random.hpp"
 #include "game/content/content.hpp"
 #include "game/state/save_and_load.hpp"
+#include "game/state/settings_file.hpp"
 
 namespace dw {
 
@@ -26,9 +27,9 @@ struct Services {
   Layouts layouts;
   // Where sound goes: silent headless; the window puts the mixer here.
   std::unique_ptr<AudioOut> audio = std::make_unique<SilentAudio>();
-  std::vector<float> volumes;  // the music volumes of this session
-  int textSpeed = 30;          // the dialogues' typewriter, characters per second
-  int gameSpeed = 1;           // the battles' and dice boards' time scale the player chose
+  // The player's settings (volumes, text and game speed, the window), kept in the save folder
+  // between launches once the window keeps them.
+  KeptSettings settings;
   std::function<void()> toggleFullscreen;  // set by the window
   // Switches screens once the current step (a frame, a driver command) is over.
   std::function<void(ScreenId)> requestSwitch;

@@ -1,7 +1,5 @@
 #include "game/screens/settings.hpp"
 
-#include <algorithm>
-
 #include "engine/operations.hpp"
 #include "engine/screen.hpp"
 #include "engine/utf8.hpp"
@@ -17,8 +15,10 @@ Settings::Settings(Screen& screen, Node& panel, Services& services, AudioCon& mu
 }
 
 void Settings::TextSpeed(int How) {
-  services_.textSpeed = std::clamp(services_.textSpeed + 10 * How, 10, 50);
-  speedText_.text = std::to_string(services_.textSpeed / 10);
+  int& speed = services_.settings.values.TextSpeed;
+  speed = StepTextSpeed(speed, How);
+  speedText_.text = std::to_string(speed / kTextSpeedStep);
+  if (How != 0) services_.settings.Changed();
 }
 
 void Settings::Register(Operations& operations) {

@@ -1,6 +1,6 @@
 #pragma once
-// The settings panel: music and battle-music volumes, the dialogue text speed and fullscreen.
-// They last for the session; nothing here is saved.
+// The settings panel: music and battle-music volumes, the dialogue text speed and fullscreen. What
+// the player sets here is kept for the next launch (see KeptSettings).
 #include "game/audio/audio_con.hpp"
 #include "game/screens/services.hpp"
 

@@ -154,7 +154,7 @@ TEST_F(DialogueRunnerTest, SpeedStepsStayBetweenOneAndFive) {
   for (int i = 0; i < 6; ++i) Click(*Dia().Panel->FindPath("DiaSetting/TextSpeed/Slower"));
   EXPECT_EQ(Con().TextSpeed, 10);
   EXPECT_EQ(Con().TextSpeedShow->text, "1");
-  EXPECT_EQ(Screen().services.textSpeed, 10);  // the title's settings show the same speed
+  EXPECT_EQ(Screen().services.settings.values.TextSpeed, 10);  // the title's settings show the same speed
 
   for (int i = 0; i < 7; ++i) Click(*Dia().Panel->FindPath("DiaSetting/TextSpeed/Faster"));
   EXPECT_EQ(Con().TextSpeed, 50);

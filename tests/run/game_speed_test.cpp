@@ -32,7 +32,7 @@ class GameSpeedTest : public testing_support::GameFixture {
     Frame(real);
     return Screen().clock.Now() - before;
   }
-  int& SessionSpeed() { return game_.services.gameSpeed; }
+  int& SessionSpeed() { return game_.services.settings.values.GameSpeed; }
 };
 
 TEST_F(GameSpeedTest, TheControlStepsThroughTheSpeedsAndBothPanelsShowIt) {

@@ -1,0 +1,45 @@
+#pragma once
+// The player's settings, written to "Settings.json" in the save folder in this field order and
+// restored at the next launch. A new setting is one more member and one more entry in Fields.
+#include <algorithm>
+#include <vector>
+
+namespace dw {
+
+inline constexpr int kSettingsVersion = 1;  // the form of the file this version writes
+
+// The texts' typewriter and the battles' time scale step within these.
+inline constexpr int kMinTextSpeed = 10, kMaxTextSpeed = 50, kTextSpeedStep = 10;
+inline constexpr int kMinGameSpeed = 1, kMaxGameSpeed = 3;
+// The sizes a kept window may have, in screen coordinates: no smaller than the window lets itself
+// be made, and nothing no display has.
+inline constexpr int kMinWindowWidth = 320, kMinWindowHeight = 180, kMaxWindowSide = 16384;
+inline bool WindowSizeInBounds(int width, int height) {
+  return width >= kMinWindowWidth && height >= kMinWindowHeight && width <= kMaxWindowSide && height <= kMaxWindowSide;
+}
+
+// The text speed `speed` stepped `how` steps faster (slower when negative), within its bounds.
+inline int StepTextSpeed(int speed, int how) {
+  const long long stepped = speed + static_cast<long long>(kTextSpeedStep) * how;  // no overflow on any step
+  return static_cast<int>(std::clamp<long long>(stepped, kMinTextSpeed, kMaxTextSpeed));
+}
+
+struct SettingsDate {
+  // Each music track's volume, 0 to 1 (the controls step the music and the battle tracks as two
+  // groups); empty: the content's starting volumes.
+  std::vector<float> Volumes;
+  int TextSpeed = 30;  // the dialogues' typewriter, characters per second
+  int GameSpeed = 1;   // the battles' and dice boards' time scale
+  bool Fullscreen = false;
+  int Width = 0, Height = 0;  // the window's size when it is not full screen; 0 x 0 when none is kept
+  int Version = kSettingsVersion;  // always the last member
+
+  bool operator==(const SettingsDate&) const = default;
+  template <class S, class V> static void Fields(S& s, V& v) {
+    v("Volumes", s.Volumes); v("TextSpeed", s.TextSpeed); v("GameSpeed", s.GameSpeed);
+    v("Fullscreen", s.Fullscreen); v("Width", s.Width); v("Height", s.Height);
+    v("Version", s.Version);
+  }
+};
+
+}  // namespace dw
