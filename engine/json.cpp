@@ -2,11 +2,52 @@
 
 namespace dw {
 
+namespace {
+
+// "line 3, column 7" of the byte at `offset`.
+std::string Place(std::string_view text, size_t offset) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+bool CheckJsonDepth(std::string_view text, std::string& error) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;  // the escaped character cannot end the string
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) {
+        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels at " + Place(text, i);
+        return false;
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
 bool ParseJson(std::string_view text, Json& out, std::string& error) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
     error = "the file is empty";
     return false;
   }
+  if (!CheckJsonDepth(text, error)) return false;
   out = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (!out.is_discarded()) return true;
   // Find where it broke: walk the text with a callback-free sax parse to get the byte position.
@@ -32,16 +73,7 @@ bool ParseJson(std::string_view text, Json& out, std::string& error) {
     }
   } sax;
   Json::sax_parse(text.begin(), text.end(), &sax);
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i + 1 < sax.position && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  error = "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column);
+  error = "not valid JSON at " + Place(text, sax.position == 0 ? 0 : sax.position - 1);
   return false;
 }
 

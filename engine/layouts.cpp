@@ -89,6 +89,10 @@ const std::map<std::string, Setter>& Members() {
   return members;
 }
 
+// Nodes nested deeper than this are refused: copying, drawing and searching a tree recurse, and no
+// shipped screen nests a tenth as deep.
+constexpr int kMaxNodeDepth = 64;
+
 struct NodeReader {
   std::string file;
   std::vector<std::string>& problems;
@@ -143,7 +147,7 @@ struct NodeReader {
     return std::make_unique<Node>();
   }
 
-  std::unique_ptr<Node> Read(const Json& json, const std::string& place) {
+  std::unique_ptr<Node> Read(const Json& json, const std::string& place, int depth = 1) {
     if (!json.is_object()) {
       Problem(place, "expected a node object");
       return nullptr;
@@ -169,9 +173,14 @@ struct NodeReader {
         Problem(here, "member \"" + key + "\" has the wrong form");
       }
     }
-    if (auto children = json.find("children"); children != json.end() && children->is_array())
+    if (auto children = json.find("children"); children != json.end() && children->is_array()) {
+      if (depth == kMaxNodeDepth && !children->empty()) {
+        Problem(here, "its children are nested deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+        return node;
+      }
       for (const auto& child : *children)
-        if (auto built = Read(child, here)) node->Add(std::move(built));
+        if (auto built = Read(child, here, depth + 1)) node->Add(std::move(built));
+    }
     return node;
   }
 };

@@ -9,7 +9,8 @@
 // states {"name": bool}, anims {"Trigger" or "state=true": "kind"} (engine/tween.hpp), children.
 // layouts/anims.json gives the animation of any trigger or state a node does not declare itself. Colours are "#rrggbb" or "#rrggbbaa".
 // A file holds one node (a screen: its root's children are the screen's top-level objects) or, for
-// templates, {"templates": [node, ...]} with each template found by its name.
+// templates, {"templates": [node, ...]} with each template found by its name. Nodes nest at most 64
+// levels deep, counting the root.
 #include <map>
 #include <memory>
 #include <string>

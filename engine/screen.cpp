@@ -1,18 +1,26 @@
 #include "engine/screen.hpp"
 
+#include <set>
+#include <utility>
+
 #include "engine/utf8.hpp"
 
 namespace dw {
 
 namespace {
 
+// A longer path is refused: no tree of the game is nearly as deep, and each step costs a walk.
+constexpr size_t kMaxPathSteps = 256;
+
+// The steps of a path; "**/**" means no more than "**", so a run of them is one step.
 std::vector<std::string> Segments(const std::string& path) {
   std::vector<std::string> parts;
   size_t start = 0;
   while (start <= path.size()) {
     const size_t slash = path.find('/', start);
     const size_t end = slash == std::string::npos ? path.size() : slash;
-    if (end > start) parts.push_back(path.substr(start, end - start));
+    std::string part = path.substr(start, end - start);
+    if (!part.empty() && !(part == "**" && !parts.empty() && parts.back() == "**")) parts.push_back(std::move(part));
     start = end + 1;
   }
   return parts;
@@ -27,24 +35,43 @@ Node* MatchOne(Node& node, const std::string& segment) {
   return node.Find(segment);
 }
 
-// The first node in tree order that matches segments[i...] below `node`.
-Node* Match(Node& node, const std::vector<std::string>& segments, size_t i) {
-  if (i == segments.size()) return &node;
-  if (segments[i] == "**") {
-    if (i + 1 == segments.size() || segments[i + 1] == "**") return Match(node, segments, i + 1);
+// The first node in tree order that matches the steps. Each call goes one node deeper, and where
+// the rest of the steps failed below a node is remembered, so that a path of many "**" costs at
+// most the tree's size times its steps.
+class Matcher {
+ public:
+  explicit Matcher(const std::vector<std::string>& segments) : segments_(segments) {}
+
+  // The first match of segments[i...] below `node`.
+  Node* Match(Node& node, size_t i) {
+    if (i == segments_.size()) return &node;
+    if (failed_.count({&node, i})) return nullptr;
+    Node* found = Step(node, i);
+    if (!found) failed_.insert({&node, i});
+    return found;
+  }
+
+ private:
+  Node* Step(Node& node, size_t i) {
+    if (segments_[i] != "**") {
+      Node* next = MatchOne(node, segments_[i]);
+      return next ? Match(*next, i + 1) : nullptr;
+    }
+    if (i + 1 == segments_.size()) return &node;
     // Tree order: a child before its own subtree, and that subtree before the later children, so a
     // deep match in an earlier subtree wins over a shallow one further on.
-    Node* named = MatchOne(node, segments[i + 1]);
+    Node* named = MatchOne(node, segments_[i + 1]);
     for (const auto& child : node.Children()) {
       if (child.get() == named)
-        if (Node* found = Match(*child, segments, i + 2)) return found;
-      if (Node* below = Match(*child, segments, i)) return below;
+        if (Node* found = Match(*child, i + 2)) return found;
+      if (Node* below = Match(*child, i)) return below;
     }
     return nullptr;
   }
-  Node* next = MatchOne(node, segments[i]);
-  return next ? Match(*next, segments, i + 1) : nullptr;
-}
+
+  const std::vector<std::string>& segments_;
+  std::set<std::pair<const Node*, size_t>> failed_;
+};
 
 }  // namespace
 
@@ -69,7 +96,11 @@ Node* Screen::Resolve(const std::string& path, std::string& error) {
     start = field->second;
     segments.erase(segments.begin());
   }
-  Node* found = Match(*start, segments, 0);
+  if (segments.size() > kMaxPathSteps) {
+    error = "the path has " + std::to_string(segments.size()) + " steps; a path has at most " + std::to_string(kMaxPathSteps);
+    return nullptr;
+  }
+  Node* found = Matcher(segments).Match(*start, 0);
   if (!found) error = "no node at \"" + path + "\"";
   return found;
 }

@@ -90,6 +90,44 @@ TEST(LayoutsTest, AProblemNamesTheFileAndTheNodesPath) {
   }
 }
 
+// A chain of `depth` nodes named "N", each the only child of the one before.
+std::string Chain(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"name":"N","children":[)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
+
+TEST(LayoutsTest, NodesNestedTooDeepAreRefusedWithTheirPlace) {
+  std::vector<std::string> problems;
+  const auto deepest = Layouts::ParseNode(Chain(64), "data/layouts/test.json", problems);
+  ASSERT_NE(deepest, nullptr) << problems.at(0);
+  int levels = 1;
+  for (const Node* node = deepest.get(); node->ChildCount() > 0; node = node->Child(0)) ++levels;
+  EXPECT_EQ(levels, 64);
+
+  std::string path = "N";
+  for (int i = 1; i < 64; ++i) path += "/N";
+
+  struct Case {
+    int depth;
+    std::string problem;
+  };
+  const std::string chunk = R"({"name":"N","children":[)";
+  const Case cases[] = {
+      {65, "data/layouts/test.json: " + path + ": its children are nested deeper than 64 levels"},
+      {129, "data/layouts/test.json: nested deeper than 256 levels at line 1, column " +
+                std::to_string(chunk.size() * 128 + 1)},
+      {10000, "data/layouts/test.json: nested deeper than 256 levels at line 1, column " +
+                  std::to_string(chunk.size() * 128 + 1)},
+  };
+  for (const Case& c : cases) {
+    problems.clear();
+    EXPECT_EQ(Layouts::ParseNode(Chain(c.depth), "data/layouts/test.json", problems), nullptr) << c.depth;
+    EXPECT_EQ(problems, std::vector<std::string>{c.problem}) << c.depth;
+  }
+}
+
 class LayoutFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {

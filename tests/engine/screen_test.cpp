@@ -117,6 +117,33 @@ TEST_F(ScreenTest, ResolveReportsWhatIsNotThere) {
   EXPECT_EQ(error, "no element field \"Control.Missing\" on this screen");
 }
 
+TEST_F(ScreenTest, HostilePathsNeitherOverflowNorHang) {
+  std::vector<Node*> chain = {&screen.Root().Add("Chain")};  // and forty "A", each inside the last
+  for (int i = 0; i < 40; ++i) chain.push_back(&chain.back()->Add("A"));
+  std::string stars, steps = "Canvas", choices = "Chain";
+  for (int i = 0; i < 300000; ++i) stars += "**/";
+  for (int i = 0; i < 300000; ++i) steps += "/#0";
+  // Each "**" may stand for any stretch of the chain: tried one way after another, they would be
+  // billions of ways.
+  for (int i = 0; i < 20; ++i) choices += "/**/A";
+  struct Case {
+    std::string path;
+    Node* expected;
+    std::string error;
+  };
+  const Case cases[] = {
+      {stars + "X", deepX, ""},
+      {steps, nullptr, "the path has 300001 steps; a path has at most 256"},
+      {choices + "/Z", nullptr, "no node at \"" + choices + "/Z\""},
+      {choices, chain[20], ""},  // each "**" standing for no step at all comes first in tree order
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(screen.Resolve(c.path, error), c.expected) << c.path.substr(0, 40);
+    EXPECT_EQ(error, c.error) << c.path.substr(0, 40);
+  }
+}
+
 TEST_F(ScreenTest, ClickRunsEveryCallOfTheBindingInOrder) {
   b->binding = "Test.Add 2; Test.Mark ;Test.Add 3";
   std::string error;
