@@ -1,5 +1,6 @@
 #include "engine/xlsx_sheet.hpp"
 
+#include <utf8.h>
 #include <zip.h>
 
 #include <charconv>
@@ -90,34 +91,52 @@ bool ParseXml(const std::string& part, const std::string& content, pugi::xml_doc
   return static_cast<bool>(result);
 }
 
-// Texts may carry characters XML cannot hold as "_xHHHH_" (and a literal "_x" as "_x005F_x").
-std::string DecodeEscapes(std::string_view text) {
-  std::string out;
-  size_t at = 0;
-  while (at < text.size()) {
-    unsigned code = 0;
-    if (text.compare(at, 2, "_x") == 0 && at + 7 <= text.size() && text[at + 6] == '_' &&
-        std::from_chars(text.data() + at + 2, text.data() + at + 6, code, 16).ptr == text.data() + at + 6) {
-      if (code < 0x80) {
-        out += static_cast<char>(code);
-      } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-      } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-      }
-      at += 7;
-    } else {
-      out += text[at++];
-    }
-  }
-  return out;
+// The UTF-16 unit of an escape "_xHHHH_" at `at`, if there is one.
+std::optional<unsigned> EscapeAt(std::string_view text, size_t at) {
+  unsigned code = 0;
+  if (text.compare(at, 2, "_x") != 0 || at + 7 > text.size() || text[at + 6] != '_' ||
+      std::from_chars(text.data() + at + 2, text.data() + at + 6, code, 16).ptr != text.data() + at + 6)
+    return std::nullopt;
+  return code;
 }
 
-// A shared or inline string: its own text, or its rich text runs joined; phonetic runs (<rPh>) are
-// reading aids, not part of the text.
+// Texts may carry characters XML cannot hold as "_xHHHH_" (and a literal "_x" as "_x005F_x"); one
+// beyond U+FFFF is a pair of them, as in UTF-16. False, with `problem`, for an escape that is no
+// character and for bytes that are not UTF-8: no text of the game could hold them.
+bool DecodeText(std::string_view text, std::string& out, std::string& problem) {
+  out.clear();
+  size_t at = 0;
+  while (at < text.size()) {
+    const std::optional<unsigned> unit = EscapeAt(text, at);
+    if (!unit) {
+      out += text[at++];
+      continue;
+    }
+    char32_t code = *unit;
+    const std::string_view escape = text.substr(at, 7);
+    at += 7;
+    if (code >= 0xD800 && code < 0xDC00) {
+      const std::optional<unsigned> low = EscapeAt(text, at);
+      if (low && *low >= 0xDC00 && *low < 0xE000) {
+        code = 0x10000 + ((code - 0xD800) << 10) + (*low - 0xDC00);
+        at += 7;
+      }
+    }
+    if ((code >= 0xD800 && code < 0xE000) || code == 0xFFFE || code == 0xFFFF) {
+      problem = "its escape \"" + std::string(escape) + "\" is no character";
+      return false;
+    }
+    ::utf8::append(code, std::back_inserter(out));
+  }
+  if (const auto bad = ::utf8::find_invalid(out.begin(), out.end()); bad != out.end()) {
+    problem = "its text is not UTF-8 (at byte " + std::to_string(bad - out.begin() + 1) + ")";
+    return false;
+  }
+  return true;
+}
+
+// A shared or inline string, still escaped: its own text, or its rich text runs joined; phonetic
+// runs (<rPh>) are reading aids, not part of the text.
 std::string StringItem(pugi::xml_node item) {
   std::string text;
   for (pugi::xml_node child : item.children()) {
@@ -125,7 +144,7 @@ std::string StringItem(pugi::xml_node item) {
     if (name == "t") text += child.text().get();
     if (name == "r") text += Child(child, "t").text().get();
   }
-  return DecodeEscapes(text);
+  return text;
 }
 
 // "dir/a.xml" + "../b.xml" → "b.xml"; a target starting with "/" is from the package root.
@@ -192,7 +211,8 @@ std::string NumberText(const std::string& stored) {
   return std::string(buffer, written.ptr);
 }
 
-std::string CellText(pugi::xml_node cell, const std::vector<std::string>& shared, std::string& error) {
+// The cell's text as it is stored, escapes and all.
+std::string StoredText(pugi::xml_node cell, const std::vector<std::string>& shared, std::string& problem) {
   const std::string type = Attribute(cell, "t").value();
   const std::string stored = Child(cell, "v").text().get();
   if (type == "inlineStr") return StringItem(Child(cell, "is"));
@@ -200,18 +220,23 @@ std::string CellText(pugi::xml_node cell, const std::vector<std::string>& shared
     int index = -1;
     const auto read = std::from_chars(stored.data(), stored.data() + stored.size(), index);
     if (read.ec != std::errc{} || index < 0 || static_cast<size_t>(index) >= shared.size()) {
-      error = "it names the shared string \"" + stored + "\", which the workbook does not have";
+      problem = "it names the shared string \"" + stored + "\", which the workbook does not have";
       return "";
     }
     return shared[static_cast<size_t>(index)];
   }
   if (type == "b") return stored == "1" ? "TRUE" : stored.empty() ? "" : "FALSE";
-  if (type == "str" || type == "e" || type == "d") return DecodeEscapes(stored);
+  if (type == "str" || type == "e" || type == "d") return stored;
   return stored.empty() ? "" : NumberText(stored);
 }
 
-bool ReadCells(const std::string& part, const pugi::xml_document& document, const std::vector<std::string>& shared,
-               XlsxSheet& out, std::string& error) {
+bool CellText(pugi::xml_node cell, const std::vector<std::string>& shared, std::string& text, std::string& problem) {
+  const std::string stored = StoredText(cell, shared, problem);
+  return problem.empty() && DecodeText(stored, text, problem);
+}
+
+bool ReadCells(const std::string& sheetName, const std::string& part, const pugi::xml_document& document,
+               const std::vector<std::string>& shared, XlsxSheet& out, std::string& error) {
   int row = 0;
   for (pugi::xml_node line : Child(Child(document, "worksheet"), "sheetData").children()) {
     if (line.type() != pugi::node_element || LocalName(line.name()) != "row") continue;
@@ -240,10 +265,10 @@ bool ReadCells(const std::string& part, const pugi::xml_document& document, cons
         return false;
       }
       column = cellColumn;
-      std::string problem;
-      std::string text = CellText(cell, shared, problem);
-      if (!problem.empty()) {
-        error = "the cell " + ColumnLetters(cellColumn) + std::to_string(cellRow) + " in " + part + " is not valid: " + problem;
+      std::string text, problem;
+      if (!CellText(cell, shared, text, problem)) {
+        error = "the cell " + ColumnLetters(cellColumn) + std::to_string(cellRow) + " of the sheet \"" + sheetName +
+                "\" (row " + std::to_string(cellRow) + ", column " + std::to_string(cellColumn) + ") is not valid: " + problem;
         return false;
       }
       if (!text.empty()) out.Set(cellRow, cellColumn, std::move(text));
@@ -333,7 +358,7 @@ bool ReadXlsxSheet(std::string_view bytes, int index, XlsxSheet& out, std::strin
   pugi::xml_document document;
   if (!ParseXml(target->second, *sheetXml, document, error)) return false;
   XlsxSheet cells;
-  if (!ReadCells(target->second, document, shared, cells, error)) return false;
+  if (!ReadCells(sheetName, target->second, document, shared, cells, error)) return false;
   out = std::move(cells);
   return true;
 }

@@ -24,8 +24,9 @@ class XlsxSheet {
 
 // Reads worksheet `index` (from 1, in the workbook's order) of the workbook held in `bytes` or in
 // the file at `path`. False, with `error` saying what is wrong (not a zip, no workbook, no such
-// sheet, a malformed cell reference or XML part), leaving `out` as it was. The message does not
-// name the file: the caller knows it.
+// sheet, a malformed cell reference or XML part, a cell whose text is not UTF-8 or has an escape
+// "_xHHHH_" that is no character), leaving `out` as it was. The message does not name the file: the
+// caller knows it.
 bool ReadXlsxSheet(std::string_view bytes, int index, XlsxSheet& out, std::string& error);
 bool ReadXlsxSheetFile(const std::filesystem::path& path, int index, XlsxSheet& out, std::string& error);
 

@@ -56,7 +56,15 @@ file(WRITE ${WORK}/text.xlsx "DiaName,LastChose\n")
 hand_book(${WORK}/no_sheet.xlsx "no sheet")
 hand_book(${WORK}/bad_ref.xlsx "<row r=\"3\"><c r=\"3A\" t=\"inlineStr\"><is><t>1</t></is></c></row>")
 hand_book(${WORK}/no_slash.xlsx "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>1</t></is></c><c r=\"B3\" t=\"inlineStr\"><is><t>开场</t></is></c><c r=\"K3\" t=\"inlineStr\"><is><t>第一句</t></is></c><c r=\"L3\" t=\"inlineStr\"><is><t>1昵称医生没有斜线</t></is></c></row>")
+# A line cell that is no text: half of a character's escape, or a byte that is not UTF-8.
+set(line_row "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>1</t></is></c><c r=\"B3\" t=\"inlineStr\"><is><t>开场</t></is></c><c r=\"K3\" t=\"inlineStr\"><is><t>")
+hand_book(${WORK}/half_escape.xlsx "${line_row}半个_xD800_字</t></is></c></row>")
+string(ASCII 255 not_utf8)
+hand_book(${WORK}/not_utf8.xlsx "${line_row}坏${not_utf8}字</t></is></c></row>")
+set(bad_line "the cell K3 of the sheet \"对话\" \\(row 3, column 11\\) is not valid")
 foreach(bad "text.xlsx|text.xlsx: the file is not an xlsx workbook"
+            "half_escape.xlsx|half_escape.xlsx: ${bad_line}: its escape \"_xD800_\" is no character"
+            "not_utf8.xlsx|not_utf8.xlsx: ${bad_line}: its text is not UTF-8 \\(at byte 4\\)"
             "no_sheet.xlsx|the workbook's sheet \"对话\" is missing"
             "bad_ref.xlsx|the cell reference \"3A\" in xl/worksheets/sheet1.xml is not valid"
             "no_slash.xlsx|no_slash.xlsx: row 3, column 12 \\(L\\): the line \"1昵称医生没有斜线\" starts with \"1\"")

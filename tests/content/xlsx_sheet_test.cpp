@@ -80,6 +80,33 @@ TEST(XlsxSheet, RichTextJoinsItsRunsWithoutPhoneticGuides) {
   EXPECT_EQ(sheet.Cell(1, 7), "a\r_x0041_b") << "escaped characters, and an escaped literal \"_x\"";
 }
 
+TEST(XlsxSheet, ACharacterBeyondTheBasicPlaneIsAnEscapedPair) {
+  const XlsxSheet sheet = Read(HandWrittenBook(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>月_xD83C__xDF19_</t></is></c></row>)"));
+  EXPECT_EQ(sheet.Cell(1, 1), "月\U0001F319");
+}
+
+// No text of the game can hold these: the cell is named instead of passing them on.
+TEST(XlsxSheet, ACellThatIsNoTextIsNamed) {
+  struct Case {
+    std::string xml;
+    const char* problem;
+  };
+  const std::string inlineCell = R"(<row r="4"><c r="C4" t="inlineStr"><is><t>)", end = "</t></is></c></row>";
+  const std::vector<Case> cases = {
+      {inlineCell + "a_xD800_b" + end, "its escape \"_xD800_\" is no character"},
+      {inlineCell + "_xDC00_" + end, "its escape \"_xDC00_\" is no character"},
+      {inlineCell + "_xD83C__x0041_" + end, "its escape \"_xD83C_\" is no character"},
+      {inlineCell + "_xFFFF_" + end, "its escape \"_xFFFF_\" is no character"},
+      {inlineCell + "ab\xFF" + end, "its text is not UTF-8 (at byte 3)"},
+      {inlineCell + "\xE6\xA2" + end, "its text is not UTF-8 (at byte 1)"},
+      {R"(<row r="4"><c r="C4" t="str"><v>_xDFFF_</v></c></row>)", "its escape \"_xDFFF_\" is no character"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Failure(HandWrittenBook(c.xml)), std::string("the cell C4 of the sheet \"Sheet1\" (row 4, column 3) is not valid: ") + c.problem) << c.xml;
+  EXPECT_EQ(Failure(HandWrittenBook(R"(<row r="2"><c r="B2" t="s"><v>0</v></c></row>)", "<si><t>\xC0\xAF</t></si>")),
+            "the cell B2 of the sheet \"Sheet1\" (row 2, column 2) is not valid: its text is not UTF-8 (at byte 1)");
+}
+
 TEST(XlsxSheet, CellsWithoutReferencesFollowTheirRow) {
   const XlsxSheet sheet = Read(HandWrittenBook(R"(<row><c t="inlineStr"><is><t>a</t></is></c><c t="inlineStr"><is><t>b</t></is></c></row>)"
                                                R"(<row r="4"><c r="C4" t="inlineStr"><is><t>c</t></is></c><c t="inlineStr"><is><t>d</t></is></c></row>)"));
@@ -147,7 +174,7 @@ TEST(XlsxSheet, DamagedWorkbooksAreNamedNotCrashedOn) {
       {"lower case", HandWrittenBook(R"(<row r="1"><c r="a1"><v>1</v></c></row>)"), "the cell reference \"a1\""},
       {"a bad row number", HandWrittenBook(R"(<row r="x"><c r="A1"><v>1</v></c></row>)"), "the row number \"x\""},
       {"a missing shared string", HandWrittenBook(R"(<row r="1"><c r="B7" t="s"><v>5</v></c></row>)"),
-       "the cell B7 in xl/worksheets/sheet1.xml is not valid: it names the shared string \"5\""},
+       "the cell B7 of the sheet \"Sheet1\" (row 7, column 2) is not valid: it names the shared string \"5\""},
   };
   for (const Case& broken : cases) EXPECT_NE(Failure(broken.bytes).find(broken.message), std::string::npos) << broken.what << ": " << Failure(broken.bytes);
 }
