@@ -5,11 +5,14 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "app/fight_state.hpp"
 #include "app/window/input.hpp"
 #include "app/window/tooltip.hpp"
 #include "engine/data_dir.hpp"
+#include "engine/json.hpp"
 #include "engine/record.hpp"
 #include "game/screens/game.hpp"
 #include "game/screens/game_screen.hpp"
@@ -20,7 +23,7 @@ namespace {
 
 using Reply = nlohmann::ordered_json;
 constexpr double kFrame = 1.0 / 60.0;
-constexpr double kMaxCardIndex = 1e6;  // no hand holds more; larger numbers are not turned into an index
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Dump(const Reply& reply) { return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
@@ -62,6 +65,29 @@ double Number(const std::string& text) {
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0' || !std::isfinite(value)) throw Failure{"\"" + text + "\" is not a number"};
+  return value;
+}
+
+// What an argument may be: a script asking for more (a year of waiting, a frame of a minute) has a
+// mistake in it, and running it would hang the driver or exhaust the memory.
+struct Bounds {
+  double low, high;
+  bool whole;
+  const char* what;  // the message, followed by the argument
+};
+constexpr Bounds kWaitSeconds{0, 3600, false, "a wait lasts 0 to 3600 seconds of game time"};
+constexpr Bounds kFrameCount{0, 1e6, true, "a number of frames is a whole number from 0 to 1000000"};
+constexpr Bounds kFrameSeconds{0, 1, false, "a frame lasts 0 to 1 second"};
+constexpr Bounds kCardIndex{0, 1e6, true, "a card is named by its place in the hand from 0"};  // no hand holds more
+constexpr Bounds kEnemySlot{0, 2, true, "an enemy slot is 0, 1 or 2"};
+// Far beyond any screen, yet every such point is a float.
+constexpr Bounds kCoordinate{-1e6, 1e6, false, "a point lies within 1000000 of the middle of the screen"};
+constexpr Bounds kSeed{0, 9007199254740992.0, true, "seed needs a whole number from 0 to 2^53"};
+
+double Number(const std::string& text, const Bounds& bounds) {
+  const double value = Number(text);
+  if (value < bounds.low || value > bounds.high || (bounds.whole && value != std::floor(value)))
+    throw Failure{std::string(bounds.what) + ", not \"" + text + "\""};
   return value;
 }
 
@@ -122,30 +148,17 @@ class Driver {
     game_.Open(*screen);
   }
 
-  void Advance(long frames) {
-    for (long i = 0; i < frames; ++i) game_.Frame(kFrame);
-  }
-  void Wait(const Words& words, Reply&) {
-    const double seconds = Number(words[1]);
-    if (seconds < 0) throw Failure{"cannot wait a negative time"};
+  void Advance(double frames, double seconds = kFrame) {
     Screen();
-    Advance(std::lround(seconds / kFrame));
+    for (long i = 0; i < static_cast<long>(frames); ++i) game_.Frame(seconds);
   }
-  void Frames(const Words& words, Reply&) {
-    const double frames = Number(words[1]);
-    if (frames < 0 || frames != std::floor(frames)) throw Failure{"frames needs a whole number"};
-    Screen();
-    Advance(static_cast<long>(frames));
-  }
+  void Wait(const Words& words, Reply&) { Advance(std::round(Number(words[1], kWaitSeconds) / kFrame)); }
+  void Frames(const Words& words, Reply&) { Advance(Number(words[1], kFrameCount)); }
 
   // "frame S [N]": N frames (1 by default) of S seconds each, as the bot's recorded play steps.
   void OneFrame(const Words& words, Reply&) {
-    const double seconds = Number(words[1]);
-    const double count = words.size() > 2 ? Number(words[2]) : 1;
-    if (seconds < 0) throw Failure{"cannot wait a negative time"};
-    if (count < 0 || count != std::floor(count)) throw Failure{"frame S N needs a whole number of frames"};
-    Screen();
-    for (long i = 0; i < static_cast<long>(count); ++i) game_.Frame(seconds);
+    const double seconds = Number(words[1], kFrameSeconds);
+    Advance(words.size() > 2 ? Number(words[2], kFrameCount) : 1, seconds);
   }
   void Screenshot(const Words& words, Reply& reply) {
     if (!DataDir::IsPlainName(words[1])) throw Failure{"a screenshot is named by a plain file name, not \"" + words[1] + "\""};
@@ -172,7 +185,7 @@ class Driver {
   }
   void Drag(const Words& words, Reply&) {
     std::string error;
-    const Vec2 to{static_cast<float>(Number(words[2])), static_cast<float>(Number(words[3]))};
+    const Vec2 to{static_cast<float>(Number(words[2], kCoordinate)), static_cast<float>(Number(words[3], kCoordinate))};
     Check(Screen().Drag(At(words[1]), to, error), error);
   }
   // Drags card INDEX of a hand over an enemy slot and releases it there, as the player does.
@@ -181,10 +194,7 @@ class Driver {
     if (!game) throw Failure{"there is no battle on this screen"};
     const std::string& side = words[1];
     if (side != "Left" && side != "Right") throw Failure{"play Left or play Right, not \"" + side + "\""};
-    const double index = Number(words[2]), slot = Number(words[3]);
-    if (slot != 0 && slot != 1 && slot != 2) throw Failure{"an enemy slot is 0, 1 or 2, not \"" + words[3] + "\""};
-    if (index < 0 || index != std::floor(index) || index > kMaxCardIndex)
-      throw Failure{"a card is named by its place in the hand from 0, not \"" + words[2] + "\""};
+    const double slot = Number(words[3], kEnemySlot), index = Number(words[2], kCardIndex);
     std::string error;
     Check(game->FightCon.PlayCard(side, static_cast<size_t>(index), static_cast<int>(slot), error), error);
   }
@@ -247,8 +257,7 @@ class Driver {
 
   // Seeds the game's random source and the next new run, as --seed does at launch.
   void Seed(const Words& words, Reply&) {
-    const double seed = Number(words[1]);
-    if (seed < 0 || seed != std::floor(seed) || seed > 9007199254740992.0) throw Failure{"seed needs a whole number"};
+    const double seed = Number(words[1], kSeed);
     game_.services.random.Seed(static_cast<std::uint64_t>(seed));
     game_.services.runSeed = static_cast<std::uint64_t>(seed);
   }
@@ -263,6 +272,8 @@ class Driver {
 
   // Test helpers: expect a node's reply member, a state member (a JSON pointer), a save file's start.
   static Reply ParseExpected(const std::string& text) {
+    std::string error;
+    if (!CheckJsonDepth(text, error)) throw Failure{"the expected value is " + error};
     Reply expected = Reply::parse(text, nullptr, false);
     if (expected.is_discarded()) throw Failure{"the expected value is not JSON: " + text};
     return expected;
@@ -301,8 +312,11 @@ class Driver {
 int RunDriver(Game& game, std::istream& in, std::ostream& out, TakeScreenshot screenshot) {
   Driver driver(game, std::move(screenshot));
   bool allOk = true;
+  bool first = true;
   for (std::string line; !driver.quit && std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (std::exchange(first, false) && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());
     const size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') continue;
     Reply reply;
