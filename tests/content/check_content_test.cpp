@@ -435,6 +435,32 @@ TEST_F(CheckContentTest, DarkTextLineWithoutCharacter) {
                 "data/layouts/game.json: DarkText/Lines: line 2 has no character (the panel could not go on)"});
 }
 
+TEST_F(CheckContentTest, EverySoundFileIsThereAndStartsAsItsKind) {
+  const fs::path audio = root_ / "data" / "audio";
+  fs::create_directories(audio / "folder.ogg");
+  for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
+           {"good.ogg", "OggS\0\x02rest"},
+           {"good.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16)},
+           {"fake.ogg", std::string("RIFF\x24\0\0\0WAVEfmt ", 16)},
+           {"short.wav", "RIF"},
+           {"theme.mid", "MThd"},  // a kind the checker only looks for
+       })
+    std::ofstream(audio / name, std::ios::binary) << bytes;
+  Content content = SoundContent();
+  content.Audio.Bgms = {"good.ogg", "fake.ogg", "folder.ogg", "theme.mid"};
+  content.Audio.Audios = {"good.wav", "short.wav", "gone.wav", "../content/cards.json"};
+  content.Audio.Human = {""};
+  const std::string file = "data/content/audio.json: ";
+  EXPECT_EQ(Check(content), (std::vector<std::string>{
+                                file + "Bgms[1]: audio/fake.ogg is not an Ogg file (it does not start as one)",
+                                file + "Bgms[2]: audio/folder.ogg is not a file",
+                                file + "Audios[1]: audio/short.wav is not a WAVE file (it does not start as one)",
+                                file + "Audios[2]: audio/gone.wav is missing",
+                                file + "Audios[3]: audio/../content/cards.json is missing",
+                                file + "Human[0]: names no file",
+                            }));
+}
+
 TEST_F(CheckContentTest, EveryProblemIsReportedAndAModFileByItsPath) {
   const fs::path mod = root_ / "mod";
   fs::create_directories(mod / "content");

@@ -8,7 +8,7 @@ namespace dw {
 std::vector<std::string> CheckContent(const Content& content, const Layouts& layouts, const DataFiles& files) {
   ContentCheck check(content, layouts, files);
   for (auto run : {CheckLogicNames, CheckCards, CheckEnemies, CheckDialogues, CheckDialogueReach, CheckTowers,
-                   CheckHelpers, CheckRunStart, CheckBattle, CheckLayouts})
+                   CheckHelpers, CheckRunStart, CheckBattle, CheckLayouts, CheckAudio})
     run(check);
   return check.TakeProblems();
 }

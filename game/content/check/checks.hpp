@@ -14,5 +14,6 @@ void CheckHelpers(ContentCheck& check);     // helper_check.cpp: allies, props, 
 void CheckRunStart(ContentCheck& check);    // run_start_check.cpp: the new run's record and dice boards
 void CheckBattle(ContentCheck& check);      // battle_check.cpp: weather, dream lists, training pool
 void CheckLayouts(ContentCheck& check);     // layout_check.cpp: the dark-text lines
+void CheckAudio(ContentCheck& check);       // audio_check.cpp: the sound files audio.json names
 
 }  // namespace dw

@@ -54,6 +54,8 @@ class ContentCheck {
   // One problem of a record of `file` (relative to the data folder).
   void Report(const std::string& file, const std::string& record, const std::string& problem);
   std::vector<std::string> TakeProblems() { return std::move(problems_); }
+  // The data folder with the mod's files over it, for the files records name.
+  const DataFiles& Files() const { return files_; }
 
  private:
   const DataFiles& files_;
