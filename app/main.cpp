@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/autoplay.hpp"
+#include "app/data_location.hpp"
 #include "app/dialogue_tools.hpp"
 #include "app/driver.hpp"
 #include "app/options.hpp"
@@ -21,13 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The shipped data folder: the one this build was made from, else "data" beside the executable.
-fs::path ShippedData(const char* argv0) {
-  std::error_code ec;
-  if (fs::is_directory(DREAMWARD_DATA_DIR, ec)) return DREAMWARD_DATA_DIR;
-  return fs::weakly_canonical(fs::path(argv0), ec).parent_path() / "data";
-}
 
 int Fail(const std::string& message, int code) {
   std::cerr << "dreamward: " << message << "\n";
@@ -69,13 +63,16 @@ int main(int argc, char** argv) {
     std::cout << dw::UsageText();
     return 0;
   }
+  std::string noData;
+  const auto data = line->dataDir.empty() ? dw::ShippedData(argv[0], noData) : fs::path(line->dataDir);
   if (line->action == Action::Version) {
-    std::cout << "dreamward " << DREAMWARD_VERSION << "\n";
+    std::cout << "dreamward " << DREAMWARD_VERSION << "\ndata folder: " << (data ? data->string() : noData) << "\n";
     return 0;
   }
+  if (!data) return Fail(noData, 1);
 
   dw::GameOptions options;
-  options.data = line->dataDir.empty() ? ShippedData(argv[0]) : fs::path(line->dataDir);
+  options.data = *data;
   options.mod = line->mod;
   options.saves = line->saveDir.empty() ? dw::DataDir::DefaultRoot() : fs::path(line->saveDir);
   options.seed = line->seed;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/art/app_icon.hpp"
 #include "app/art/draw_pictures.hpp"
 #include "app/art/listing.hpp"
 #include "app/art/painter.hpp"
@@ -29,9 +30,12 @@ std::filesystem::path GeneratedFolder() {
   if (const char* chosen = std::getenv("DREAMWARD_PICTURES")) return chosen;
   char* base = SDL_GetBasePath();
   if (!base) return {};
-  std::filesystem::path folder = std::filesystem::path(base) / "pictures";
+  const std::filesystem::path beside(base);
   SDL_free(base);
-  return folder;
+  // The build paints them beside the executable; an installed one has them with its data.
+  std::error_code error;
+  if (std::filesystem::is_directory(beside / "pictures", error)) return beside / "pictures";
+  return beside / ".." / "share" / "dreamward" / "painted";
 }
 
 // The Chinese font for the painters' glyphs; without one they paint without glyphs.
@@ -107,6 +111,7 @@ int DrawPicturesTool(const Content& content, const DataFiles& files, const std::
     const auto glyphs = OpenGlyphs(problems);
     const art::Looks looks = art::LoadLooks(files, problems);
     result = art::DrawPictures(art::ListPictures(content), looks, glyphs.get(), dir, images->SavePNG, out, problems);
+    if (art::DrawAppIcons(dir, images->SavePNG, problems) != 0) result = 1;
   }
   TTF_Quit();
   return result;
