@@ -191,11 +191,7 @@ int RunWindow(Game& game, const WindowOptions& options) {
   } windowServices(game, window.get(), windowKept, kept);
 
   game.Open(options.screen);
-  if (kept && !kept->notices.empty()) {
-    std::string notices;
-    for (const std::string& notice : kept->notices) notices += (notices.empty() ? "" : "\n") + notice;
-    NotifyPlayer(game, notices);
-  }
+  if (kept && !kept->notice.empty()) NotifyPlayer(game, kept->notice);
   const WindowOptions::Screenshot screenshot = [&](const std::string& name, std::string& why) {
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);  // the letterbox
     SDL_RenderClear(renderer.get());

@@ -1,6 +1,7 @@
 #include "game/state/settings_file.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/data_dir.hpp"
 #include "engine/record_read.hpp"
@@ -15,51 +16,65 @@ namespace {
 
 constexpr double kChangeRest = 0.5;  // seconds without a further change before it is written
 
-// Brings `value` into [low, high], telling the player when it was not.
-void Clamp(const std::string& file, const char* member, int& value, int low, int high, std::vector<std::string>& notices) {
+// Brings `value` into [low, high]; `wrong` says what it was when it was not.
+void Clamp(const char* member, int& value, int low, int high, std::vector<std::string>& wrong) {
   const int kept = std::clamp(value, low, high);
   if (kept == value) return;
-  notices.push_back("设置文件 " + file + " 中的 " + member + " 为 " + std::to_string(value) + "，不在 " + std::to_string(low) +
-                    " 到 " + std::to_string(high) + " 之间，本次使用 " + std::to_string(kept) + "。");
+  wrong.push_back(std::string(member) + " " + std::to_string(value) + " 不在 " + std::to_string(low) + " 到 " +
+                  std::to_string(high) + " 之间，改为 " + std::to_string(kept));
   value = kept;
 }
 
-void CheckRanges(const std::string& file, SettingsDate& settings, std::vector<std::string>& notices) {
+// What of `settings` is out of range, brought into range or left out, a line each.
+std::vector<std::string> CheckRanges(SettingsDate& settings) {
+  std::vector<std::string> wrong;
   if (!settings.Volumes.empty() && settings.Volumes.size() != static_cast<size_t>(kBgmCount)) {
-    notices.push_back("设置文件 " + file + " 中的 Volumes 有 " + std::to_string(settings.Volumes.size()) + " 个音量，应为 " +
-                      std::to_string(kBgmCount) + " 个，本次使用默认音量。");
+    wrong.push_back("Volumes 有 " + std::to_string(settings.Volumes.size()) + " 个音量，应为 " + std::to_string(kBgmCount) +
+                    " 个，改用默认音量");
     settings.Volumes.clear();
   }
   const auto outside = [](float volume) { return !(volume >= 0.0f && volume <= 1.0f); };
   if (std::any_of(settings.Volumes.begin(), settings.Volumes.end(), outside)) {
-    notices.push_back("设置文件 " + file + " 中的 Volumes 有不在 0 到 1 之间的音量，本次已调到范围之内。");
+    wrong.push_back("Volumes 有不在 0 到 1 之间的音量，已调到范围之内");
     for (float& volume : settings.Volumes) volume = std::clamp(volume, 0.0f, 1.0f);
   }
-  Clamp(file, "TextSpeed", settings.TextSpeed, kMinTextSpeed, kMaxTextSpeed, notices);
-  Clamp(file, "GameSpeed", settings.GameSpeed, kMinGameSpeed, kMaxGameSpeed, notices);
+  Clamp("TextSpeed", settings.TextSpeed, kMinTextSpeed, kMaxTextSpeed, wrong);
+  Clamp("GameSpeed", settings.GameSpeed, kMinGameSpeed, kMaxGameSpeed, wrong);
   if ((settings.Width != 0 || settings.Height != 0) && !WindowSizeInBounds(settings.Width, settings.Height)) {
-    notices.push_back("设置文件 " + file + " 中的窗口大小 " + std::to_string(settings.Width) + "x" +
-                      std::to_string(settings.Height) + " 没有屏幕能显示，本次窗口以默认大小打开。");
+    wrong.push_back("窗口大小 " + std::to_string(settings.Width) + "x" + std::to_string(settings.Height) +
+                    " 没有屏幕能显示，改用默认大小");
     settings.Width = settings.Height = 0;
   }
+  return wrong;
+}
+
+// The notice for the values of `file` that were out of range; empty when none was.
+std::string RangeNotice(const std::string& file, const std::vector<std::string>& wrong) {
+  if (wrong.empty()) return "";
+  std::string notice = "设置文件 " + file + " 中有不可用的值，本次已改正：";
+  for (const std::string& line : wrong) notice += "\n" + line;
+  return notice;
 }
 
 }  // namespace
 
 KeptSettingsRead ReadKeptSettings(DataDir& saves) {
   KeptSettingsRead read;
-  const auto tell = [&read](const std::string& notice) { read.notices.push_back(notice); };
   std::string error;
   if (const auto text = saves.Read(kSettingsFile)) {
-    if (!RecordFromJson(*text, read.settings, error))
-      read.writable = SetAsideDamaged(saves, kSettingsFile, error, "本次使用默认设置", tell);
-    CheckRanges(kSettingsFile, read.settings, read.notices);
+    if (RecordFromJson(*text, read.settings, error)) {
+      read.notice = RangeNotice(kSettingsFile, CheckRanges(read.settings));
+    } else {
+      read.writable = SetAsideDamaged(saves, kSettingsFile, error, "本次使用默认设置",
+                                      [&read](const std::string& notice) { read.notice = notice; });
+    }
   } else if (const auto old = saves.Read(kOldWindowFile)) {
     // Its members are the window's of this record; written in the settings file, it is not read again.
     read.folded = true;
-    if (!RecordFromJson(*old, read.settings, error))
-      tell(std::string("旧的窗口设置 ") + kOldWindowFile + " 无法读取，本次使用默认设置；它仍留在存档文件夹中。\n(" + error + ")");
-    CheckRanges(kOldWindowFile, read.settings, read.notices);
+    if (RecordFromJson(*old, read.settings, error))
+      read.notice = RangeNotice(kOldWindowFile, CheckRanges(read.settings));
+    else
+      read.notice = std::string("旧的窗口设置 ") + kOldWindowFile + " 无法读取，本次使用默认设置；它仍留在存档文件夹中。\n(" + error + ")";
   }
   return read;
 }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "game/state/settings_date.hpp"
 
@@ -19,13 +18,13 @@ inline constexpr const char* kOldWindowFile = "Window.json";
 // What a launch finds in the save folder.
 struct KeptSettingsRead {
   SettingsDate settings;             // the kept settings; the defaults for what the file lacks or holds wrongly
-  std::vector<std::string> notices;  // what the player is told about the file
+  std::string notice;                // what the player is told about the file; empty for nothing
   bool writable = true;  // false: a damaged file could not be moved aside, and nothing may write over it
   bool folded = false;   // read from the old window file: the settings file is written at once
 };
 
 // A damaged settings file is set aside as NAME.damaged-STAMP and the defaults are used; a value out
-// of range is brought into range, a window size no display has is left out; each with a notice.
+// of range is brought into range, a window size no display has is left out; the notice says so.
 KeptSettingsRead ReadKeptSettings(DataDir& saves);
 
 // The session's settings. They start as the defaults and are written nowhere until the window keeps

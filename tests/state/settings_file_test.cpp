@@ -31,7 +31,7 @@ struct ReadCase {
   const char* settingsFile;  // nullptr: none
   const char* windowFile;    // the old window file, nullptr: none
   SettingsDate reads;
-  std::vector<std::string> noticesName;  // a word of each notice, in order
+  std::vector<std::string> noticeWords;  // what the notice names, in order; none: no notice
   bool folded = false;
   bool setAside = false;  // the settings file is moved to Settings.json.damaged-STAMP
 };
@@ -92,15 +92,18 @@ TEST_F(SettingsFileTest, ALaunchReadsTheSettingsTheOldWindowFileOrTheDefaultsAnd
 
     const KeptSettingsRead read = ReadKeptSettings(saves_);
     EXPECT_EQ(read.settings, test.reads);
-    ASSERT_EQ(read.notices.size(), test.noticesName.size());
-    for (size_t i = 0; i < read.notices.size(); ++i)
-      EXPECT_NE(read.notices[i].find(test.noticesName[i]), std::string::npos) << read.notices[i];
+    EXPECT_EQ(read.notice.empty(), test.noticeWords.empty()) << read.notice;
+    size_t at = 0;
+    for (const std::string& word : test.noticeWords) {
+      at = read.notice.find(word, at);
+      EXPECT_NE(at, std::string::npos) << word << " in " << read.notice;
+    }
     EXPECT_EQ(read.folded, test.folded);
     EXPECT_TRUE(read.writable);
     EXPECT_EQ(saves_.Exists(aside), test.setAside);
     if (test.setAside) {
       EXPECT_EQ(*saves_.Read(aside), test.settingsFile) << "the damaged file is kept as it was";
-      EXPECT_NE(read.notices.front().find("本次使用默认设置"), std::string::npos) << read.notices.front();
+      EXPECT_NE(read.notice.find("本次使用默认设置"), std::string::npos) << read.notice;
     }
     EXPECT_EQ(saves_.Exists(kSettingsFile), test.settingsFile && !test.setAside);
     if (test.windowFile) {
@@ -122,7 +125,7 @@ TEST_F(SettingsFileTest, WhatTheSessionChangesIsWrittenAndReadBackAndTheOldWindo
   settings.Changed();
   const KeptSettingsRead next = ReadKeptSettings(saves_);
   EXPECT_EQ(next.settings, settings.values) << "the old window file is not read again";
-  EXPECT_TRUE(next.notices.empty());
+  EXPECT_EQ(next.notice, "");
   EXPECT_FALSE(next.folded);
 }
 
@@ -143,8 +146,7 @@ TEST_F(SettingsFileTest, AFailedWriteIsToldOnceAndADamagedFileThatCannotBeMovedI
   ASSERT_TRUE(unmovable.Write(kSettingsFile, damaged));
   const KeptSettingsRead read = ReadKeptSettings(unmovable);
   EXPECT_FALSE(read.writable);
-  ASSERT_EQ(read.notices.size(), 1u);
-  EXPECT_NE(read.notices.front().find("不会写入"), std::string::npos) << read.notices.front();
+  EXPECT_NE(read.notice.find("不会写入"), std::string::npos) << read.notice;
   settings.Keep(unmovable, read, {});
   settings.values.GameSpeed = 3;
   settings.Changed();

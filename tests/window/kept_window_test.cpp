@@ -66,7 +66,8 @@ TEST_F(KeptWindowTest, TheWindowOpensAsKeptTheCommandLineGoesOverItAndAScreensho
   Keep(kSettingsFile, R"({"Fullscreen":false,"Width":-5,"Height":600})");
   Launch("--script shot.txt");
   EXPECT_EQ(ShotSize("shot.png"), fallback);
-  EXPECT_NE(Errors().find("dreamward: 设置文件 Settings.json 中的窗口大小 -5x600"), std::string::npos) << Errors();
+  EXPECT_NE(Errors().find("dreamward: 设置文件 Settings.json 中有不可用的值，本次已改正：\n窗口大小 -5x600"), std::string::npos)
+      << Errors();
 }
 
 TEST_F(KeptWindowTest, WhatTheOldWindowFileKeptOpensTheWindowOnce) {
