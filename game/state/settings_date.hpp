@@ -32,7 +32,7 @@ struct SettingsDate {
   int GameSpeed = 1;   // the battles' and dice boards' time scale
   bool Fullscreen = false;
   int Width = 0, Height = 0;  // the window's size when it is not full screen; 0 x 0 when none is kept
-  int Version = kSettingsVersion;  // always the last member
+  int Version = 0;  // the form the file was written in (0: none given); always the last member
 
   bool operator==(const SettingsDate&) const = default;
   template <class S, class V> static void Fields(S& s, V& v) {

@@ -81,6 +81,7 @@ KeptSettingsRead ReadKeptSettings(DataDir& saves) {
 
 void KeptSettings::Keep(DataDir& saves, const KeptSettingsRead& read, Notify notify) {
   values = read.settings;
+  values.Version = kSettingsVersion;  // what this version writes is of its own form
   saves_ = read.writable ? &saves : nullptr;  // the player was told why not
   notify_ = std::move(notify);
   if (read.folded) Write();

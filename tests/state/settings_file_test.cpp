@@ -55,6 +55,7 @@ TEST_F(SettingsFileTest, ALaunchReadsTheSettingsTheOldWindowFileOrTheDefaultsAnd
          s.Fullscreen = true;
          s.Width = 1280;
          s.Height = 720;
+         s.Version = 1;
        }),
        {}},
       {"what it does not know is passed over", R"({"TextSpeed":20,"TextSize":40})", nullptr,
