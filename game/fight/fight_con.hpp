@@ -280,7 +280,7 @@ class FightCon : public PanelCon {
   // The player falls: the killer is recorded and the game screen reloads from the last run file
   // (the prologue's loss goes on in the ward instead).
   void Lose();
-  // The run's fate points on the death screen's settlement panel, without forgetting the death.
+  // The run's settlement on the death screen, the same as the death screen's own control.
   void Settlement();
   // At a player turn's end the main enemy may say one of its lines.
   void RandSpeak();

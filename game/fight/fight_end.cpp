@@ -1,6 +1,6 @@
 // The battle's end: a victory writes the life back into the run, pays and rewards, and story bosses
 // lead on to what follows them; a defeat records the killer and reloads the game screen onto the
-// death screen, except in the prologue's scripted loss; the battle's own settlement of the run.
+// death screen, except in the prologue's scripted loss; the battle's control that settles the run.
 #include <array>
 #include <iostream>
 #include <string>
@@ -11,7 +11,6 @@
 #include "game/content/all_res.hpp"
 #include "game/fight/fight_con.hpp"
 #include "game/run/control.hpp"
-#include "game/state/run_history.hpp"
 #include "game/state/save_and_load.hpp"
 #include "game/tower/tower_con.hpp"
 
@@ -129,19 +128,7 @@ void FightCon::Lose() {
   Con.links.persist.LoadGame();
 }
 
-void FightCon::Settlement() {
-  if (Con.DeadSettlement && Con.DeadSettlement->shown) return;  // a run is settled once
-  const SaveDate& run = Con.links.res.SaveDate;
-  const int points = Control::RunFatePoints(run);
-  Con.links.persist.History.Settle(run, Con.links.res.GlobalDate, RunEnd::Death, "", points);
-  // The one death screen is the game screen's: the battle has no panel of its own.
-  if (Node* panel = Con.DeadSettlement) {
-    panel->shown = true;
-    if (Node* des = panel->Find("Des")) des->text = Control::RunSummary(run);
-  }
-  Con.links.res.GlobalDate.FatePoint += points;
-  Con.links.persist.SaveGlob();
-  Con.links.persist.Del();
-}
+// The battle's death panel is the game screen's: one settlement for both.
+void FightCon::Settlement() { Con.Settlement(); }
 
 }  // namespace dw

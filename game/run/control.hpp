@@ -211,17 +211,15 @@ class Control {
   void EndSettlement();
   void TrainSettlement();
   void ADDouble();
-  // A run's worth in fate points and the summary its settlements show.
-  static int RunFatePoints(const SaveDate& run);
+  // The summary a run's settlements show.
   static std::string RunSummary(const SaveDate& run);
 
  private:
   Node* DeadSettlementDes = nullptr;
   Node* EndSettlementPanel = nullptr;
   Node* EndSettlementDes = nullptr;
-  // Keeps the run in the history, shows `panel` with `text` in `des`, pays `points`, forgets the
-  // death, writes the cross-run record and deletes the run file. A run is settled once: while its
-  // panel shows, a second press of the control does nothing.
+  // Settles the run in one step (SaveAndLoad::Settle) and shows `panel` with `text` in `des`. A run
+  // is settled once: while its panel shows, a second press of the control does nothing.
   void SettleRun(Node& panel, Node& des, const std::string& text, int points, RunEnd end, const std::string& ending);
 
  public:

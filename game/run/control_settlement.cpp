@@ -15,8 +15,6 @@ namespace dw {
 
 namespace {
 
-constexpr int kFatePerFight = 6;
-constexpr int kFatePerRelic = 12;
 constexpr int kTrainFate = 100;
 
 // The ending on show: the topmost of the end panel's endings, by its title.
@@ -32,10 +30,6 @@ std::string EndingShown(const Node* endPanel) {
 }
 
 }  // namespace
-
-int Control::RunFatePoints(const SaveDate& run) {
-  return run.FightCount * kFatePerFight + static_cast<int>(run.RelicHave.size()) * kFatePerRelic;
-}
 
 std::string Control::RunSummary(const SaveDate& run) {
   return "本轮游戏中\n你共进行了[" + std::to_string(run.FightCount) + "]场战斗\n收集了[" +
@@ -58,22 +52,15 @@ void Control::BindSettlement(Node& canvas, Operations& operations) {
 
 void Control::SettleRun(Node& panel, Node& des, const std::string& text, int points, RunEnd end,
                         const std::string& ending) {
-  if (panel.shown) return;
-  links.persist.History.Settle(links.res.SaveDate, links.res.GlobalDate, end, ending, points);
+  // A settlement that could not be written leaves the panel closed: the notice says why, and the
+  // control settles again once the folder takes it.
+  if (panel.shown || !links.persist.Settle(links.res.SaveDate, end, ending, points)) return;
   panel.shown = true;
   des.text = text;
-  GlobalDate& global = links.res.GlobalDate;
-  global.FatePoint += points;
   DoubleFateTimely = points;
-  global.isDeadRe = false;
-  global.WhoKill.clear();
-  links.persist.SaveGlob();
-  links.persist.Del();  // the run can no longer be continued
 }
 
 void Control::Settlement() {
-  GlobalDate& global = links.res.GlobalDate;
-  global.GodBlood = global.TimelyGodBlood;  // the wound the doctor dealt the god stays
   const SaveDate& run = links.res.SaveDate;
   SettleRun(*DeadSettlement, *DeadSettlementDes, RunSummary(run), RunFatePoints(run), RunEnd::Death, "");
 }

@@ -19,12 +19,18 @@ DateScreen::DateScreen(Services& services_, ScreenId id)
       advertPanel_(Need(Canvas, "Advert")) {
   Advert.onPlayingChanged = [this](bool playing) { advertPanel_.shown = playing; };
   RegisterShared();
+  ShowNotice();
 }
 
 void DateScreen::Notify(const std::string& message) {
-  noticeText_.text = message;
-  notice_.shown = true;
+  services.notice = message;
+  ShowNotice();
   std::cerr << "dreamward: " << message << "\n";
+}
+
+void DateScreen::ShowNotice() {
+  noticeText_.text = services.notice;
+  notice_.shown = !services.notice.empty();
 }
 
 void DateScreen::RegisterShared() {
@@ -33,7 +39,10 @@ void DateScreen::RegisterShared() {
   Music.Register(operations);
   operations.Add("Advert.Confirm", [this] { Advert.Confirm(); });
   operations.Add("Advert.Decline", [this] { Advert.Decline(); });
-  operations.Add("Notice.Close", [this] { notice_.shown = false; });
+  operations.Add("Notice.Close", [this] {
+    services.notice.clear();
+    ShowNotice();
+  });
   // Layouts open and close their own panels by path.
   for (const auto& [name, shown] : {std::pair{"UI.Show", true}, std::pair{"UI.Hide", false}}) {
     operations.Add(name, [this, shown = shown](const OperationArgs& args) {

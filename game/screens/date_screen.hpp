@@ -35,6 +35,7 @@ class DateScreen : public Screen {
 
  private:
   void RegisterShared();
+  void ShowNotice();  // the notice still to be read, if any
   Node& notice_;
   Node& noticeText_;
   Node& advertPanel_;

@@ -33,6 +33,8 @@ struct Services {
   std::function<void()> toggleFullscreen;  // set by the window
   // Switches screens once the current step (a frame, a driver command) is over.
   std::function<void(ScreenId)> requestSwitch;
+  // The notice on show until the player closes it: a screen switch keeps it up on the next screen.
+  std::string notice;
 };
 
 }  // namespace dw

@@ -8,11 +8,13 @@ TitleScreen::TitleScreen(Services& services_)
       Setting(*this, Need(Canvas, "Settings/Box"), services_, Music),
       CharChoseCon(*this),
       GiftCon(*this, CharChoseCon),
-      CorridorCon(*this) {
+      CorridorCon(*this),
+      NewRunCon(*this) {
   Setting.Register(operations);
   CharChoseCon.Register(operations);
   GiftCon.Register(operations);
   CorridorCon.Register(operations);
+  NewRunCon.Register(operations);
   Persist.Anim = &Need(Canvas, "BigAnim");
   Node& storyChose = Need(Canvas, "StoryChose");
   Persist.StoryPanel = &Need(storyChose, "Panel");

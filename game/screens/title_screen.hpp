@@ -1,12 +1,14 @@
 #pragma once
-// Screen 0: the title animation, the continue control, the character selection, the preparation
-// screen with gifts, start values and props, the mode menu and the corridor.
+// Screen 0: the title animation, the continue control, the question before a new run replaces the
+// one on file, the character selection, the preparation screen with gifts, start values and props,
+// the mode menu and the corridor.
 #include "game/screens/date_screen.hpp"
 #include "game/screens/settings.hpp"
 #include "game/title/big_anim_con.hpp"
 #include "game/title/char_chose_con.hpp"
 #include "game/title/corridor_con.hpp"
 #include "game/title/gift_con.hpp"
+#include "game/title/new_run_con.hpp"
 
 namespace dw {
 
@@ -21,6 +23,7 @@ class TitleScreen : public DateScreen {
   dw::CharChoseCon CharChoseCon;
   dw::GiftCon GiftCon;
   dw::CorridorCon CorridorCon;
+  dw::NewRunCon NewRunCon;
 };
 
 }  // namespace dw

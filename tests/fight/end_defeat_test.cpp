@@ -1,5 +1,5 @@
 // A lost battle: the killer recorded and the game reloaded onto the death screen, the prologue's
-// scripted loss that goes on in the ward, and the battle's own settlement of the run.
+// scripted loss that goes on in the ward, and the battle's control that settles the run.
 #include <gtest/gtest.h>
 
 #include "engine/record.hpp"
@@ -87,10 +87,10 @@ TEST_F(EndDefeatTest, TheBattlesSettlementPaysTheRunOnTheDeathScreen) {
   EXPECT_EQ(global.FatePoint, 88);
   EXPECT_EQ(WrittenGlobal().FatePoint, 88);
   EXPECT_FALSE(game_.services.saves.Exists(kRunFile));
-  // Forgetting the death and carrying the god's wound are the death screen's own settlement's.
-  EXPECT_TRUE(global.isDeadRe);
-  EXPECT_EQ(global.WhoKill, "梦魇");
-  EXPECT_EQ(global.GodBlood, 2000);
+  // It is the death screen's own settlement: the death is forgotten and the god's wound carried.
+  EXPECT_FALSE(global.isDeadRe);
+  EXPECT_EQ(global.WhoKill, "");
+  EXPECT_EQ(global.GodBlood, 100);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ TEST_F(SettlementHistoryTest, EachSettlementAppendsOneRecordOfTheRun) {
   size_t settled = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.operation);
+    Run().RunId.clear();  // each case settles a run of its own
     if (c.endingShown) {
       At("Canvas/EndPanel").shown = true;
       At(std::string("Canvas/EndPanel/") + c.endingShown).shown = true;
@@ -87,6 +88,7 @@ TEST_F(SettlementHistoryTest, EachSettlementAppendsOneRecordOfTheRun) {
 TEST_F(SettlementHistoryTest, ASecondPressOfASettlementPaysAndRecordsNothingMore) {
   for (const char* operation : {"Control.Settlement", "Control.EndSettlement", "Control.TrainSettlement"}) {
     SCOPED_TRACE(operation);
+    Run().RunId.clear();  // each case settles a run of its own
     const size_t before = game_.services.saves.Exists(kHistoryFile) ? Written().Runs.size() : 0;
     Call(operation);
     const int paid = Global().FatePoint;
