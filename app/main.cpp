@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <iostream>
+#include <optional>
 
 #include "app/autoplay.hpp"
 #include "app/data_location.hpp"
@@ -14,8 +15,10 @@
 #include "app/driver.hpp"
 #include "app/options.hpp"
 #include "app/window/glyph_check.hpp"
+#include "app/window/message_box.hpp"
 #include "app/window/pictures.hpp"
 #include "app/window/window.hpp"
+#include "engine/folder_lock.hpp"
 #include "game/content/check/check_content.hpp"
 #include "game/screens/game.hpp"
 
@@ -74,7 +77,9 @@ int main(int argc, char** argv) {
   dw::GameOptions options;
   options.data = *data;
   options.mod = line->mod;
-  options.saves = line->saveDir.empty() ? dw::DataDir::DefaultRoot() : fs::path(line->saveDir);
+  std::string whereSaves;  // said only when no home folder is known
+  options.saves = line->saveDir.empty() ? dw::DataDir::DefaultRoot(&whereSaves) : fs::path(line->saveDir);
+  if (!whereSaves.empty()) std::cerr << "dreamward: " << whereSaves << "\n";
   options.seed = line->seed;
   if (!options.mod.empty() && !fs::is_directory(options.mod)) return Fail("the mod folder " + line->mod + " does not exist", 1);
 
@@ -89,6 +94,16 @@ int main(int argc, char** argv) {
     return dw::RunAutoplay(
         dw::AutoplayOptions{options.data, options.mod, line->runs, line->mode, line->pair, line->seed, 0, line->record},
         std::cout, std::cerr);
+  }
+
+  // The window and the driver hold the save folder while they run: a second copy on it would write
+  // over what this one saves. The tools and the bot's own folders take no lock.
+  std::optional<dw::FolderLock> lock;
+  if (line->action == Action::Window || line->action == Action::Headless) {
+    lock.emplace(options.saves);
+    if (lock->state() == dw::FolderLock::State::Busy)
+      return line->action == Action::Window ? dw::ShowStartProblem(lock->problem(), 1) : Fail(lock->problem(), 1);
+    if (lock->state() == dw::FolderLock::State::Unavailable) std::cerr << "dreamward: " << lock->problem() << "\n";
   }
 
   dw::Game game(options);

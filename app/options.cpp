@@ -62,6 +62,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       return value.has_value();
     };
   };
+  // An empty folder name would silently mean the default folder: the player's own saves.
+  auto folder = [&](std::string CommandLine::*field) {
+    return [&, field](const std::string& option) {
+      if (!text(field)(option)) return false;
+      if (!(line.*field).empty()) return true;
+      error = option + " needs a folder, not an empty name (leave the option out for the usual save folder)";
+      return false;
+    };
+  };
   auto action = [&](Action a) {
     return [&, a](const std::string&) {
       line.action = a;
@@ -105,8 +114,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       {"--mode", text(&CommandLine::mode)},
       {"--pair", text(&CommandLine::pair)},
       {"--record", text(&CommandLine::record)},
-      {"--save-dir", text(&CommandLine::saveDir)},
-      {"--data-dir", text(&CommandLine::saveDir)},
+      {"--save-dir", folder(&CommandLine::saveDir)},
+      {"--data-dir", folder(&CommandLine::saveDir)},
       {"--mod", text(&CommandLine::mod)},
       {"--data", text(&CommandLine::dataDir)},
       {"--screenshot", text(&CommandLine::screenshot)},

@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 namespace dw {
 
@@ -50,21 +53,66 @@ void FlushFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+std::optional<std::string> HomeOfUser() {
+  const passwd* user = ::getpwuid(::getuid());
+  if (!user || !user->pw_dir || user->pw_dir[0] != '/') return std::nullopt;
+  return user->pw_dir;
+}
+
+// A variable that names an absolute folder; a relative one is to be ignored, as an unset one.
+const char* AbsoluteFolder(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && value[0] == '/' ? value : nullptr;
+}
+
+// "it is a folder, not a file", for what a name holds that is not a regular file.
+std::string KindOf(mode_t mode) {
+  constexpr std::array<std::pair<mode_t, const char*>, 5> kKinds = {{
+      {S_IFDIR, "a folder"}, {S_IFIFO, "a named pipe"}, {S_IFCHR, "a device"}, {S_IFBLK, "a device"}, {S_IFSOCK, "a socket"},
+  }};
+  for (const auto& [kind, name] : kKinds)
+    if ((mode & S_IFMT) == kind) return std::string("it is ") + name + ", not a file";
+  return "it is not a file";
+}
+
+// Where a write of `path` lands: the file itself or, when the player made it a link, the file the link
+// leads to, so that the link stays.
+fs::path Target(fs::path path, std::error_code& ec) {
+  constexpr int kMostLinks = 40;  // as the system follows them
+  for (int link = 0; link < kMostLinks; ++link) {
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+      ec.clear();  // a file that is not there yet is written where it is named
+      return path;
+    }
+    const fs::path to = fs::read_symlink(path, ec);
+    if (ec) return path;
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+  ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  return path;
+}
+
+fs::path TempOf(const fs::path& path, pid_t pid) {
+  return path.parent_path() / (path.filename().string() + DataDir::kTempMark + std::to_string(pid));
+}
+
 }  // namespace
 
 DataDir::DataDir(fs::path root, std::function<std::string()> stamp)
     : root_(std::move(root)), stamp_(stamp ? std::move(stamp) : LocalStamp) {}
 
-fs::path DataDir::DefaultRoot() {
-  // A relative XDG_DATA_HOME is to be ignored, as an unset one.
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && data[0] == '/') return fs::path(data) / "dreamward";
-  const char* home = std::getenv("HOME");
-  if (!home || !home[0]) {
-    const passwd* user = ::getpwuid(::getuid());
-    home = user && user->pw_dir ? user->pw_dir : ".";
-  }
-  return fs::path(home) / ".local" / "share" / "dreamward";
+fs::path DataDir::DefaultRoot(std::string* note, const std::function<std::optional<std::string>()>& userHome) {
+  if (const char* data = AbsoluteFolder("XDG_DATA_HOME")) return fs::path(data) / "dreamward";
+  std::optional<std::string> home;
+  if (const char* set = AbsoluteFolder("HOME")) home = set;
+  if (!home) home = userHome ? userHome() : HomeOfUser();
+  if (home) return fs::path(*home) / ".local" / "share" / "dreamward";
+  std::error_code ec;
+  const fs::path here = fs::current_path(ec) / "dreamward-saves";
+  if (note)
+    *note = "neither XDG_DATA_HOME nor HOME names a folder and the user has no home folder, so the saves go to " +
+            here.string() + " (--save-dir DIR puts them elsewhere)";
+  return here;
 }
 
 bool DataDir::IsPlainName(const std::string& name) {
@@ -76,23 +124,40 @@ bool DataDir::Exists(const std::string& name) const {
   return IsPlainName(name) && fs::is_regular_file(root_ / name, ec);
 }
 
-std::optional<std::string> DataDir::Read(const std::string& name) const {
-  if (!IsPlainName(name)) return std::nullopt;
-  const int fd = ::open((root_ / name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string content;
+FileText DataDir::ReadText(const std::string& name) const {
+  const auto unreadable = [](std::string problem) { return FileText{FileText::Found::Unreadable, {}, std::move(problem)}; };
+  const auto failure = [&](int error) {
+    // Only a file that is not there is no file: a name whose folder is missing or is a file has none.
+    if (error == ENOENT || error == ENOTDIR) return FileText{};
+    return unreadable(std::strerror(error));
+  };
+  if (!IsPlainName(name)) return unreadable("\"" + name + "\" is not a plain file name");
+  const fs::path path = root_ / name;
+  struct stat found {};
+  if (::stat(path.c_str(), &found) != 0) return failure(errno);
+  if (!S_ISREG(found.st_mode)) return unreadable(KindOf(found.st_mode));
+  // Not blocking, in case a pipe took the file's place since: it is then refused below unread.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return failure(errno);
+  FileText read{FileText::Found::Text, {}, {}};
+  if (::fstat(fd, &found) != 0 || !S_ISREG(found.st_mode)) read = unreadable(KindOf(found.st_mode));
   char buffer[1 << 16];
   ssize_t got;
-  while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+  while (read.found == FileText::Found::Text && (got = ::read(fd, buffer, sizeof buffer)) != 0) {
     if (got > 0) {
-      content.append(buffer, static_cast<size_t>(got));
+      read.text.append(buffer, static_cast<size_t>(got));
     } else if (errno != EINTR) {
-      ::close(fd);
-      return std::nullopt;
+      read = unreadable(std::strerror(errno));
     }
   }
   ::close(fd);
-  return content;
+  return read;
+}
+
+std::optional<std::string> DataDir::Read(const std::string& name) const {
+  FileText read = ReadText(name);
+  if (read.found != FileText::Found::Text) return std::nullopt;
+  return std::move(read.text);
 }
 
 bool DataDir::Write(const std::string& name, const std::string& content, std::string* error) {
@@ -101,14 +166,17 @@ bool DataDir::Write(const std::string& name, const std::string& content, std::st
     return false;
   };
   if (!IsPlainName(name)) return fail("\"" + name + "\" is not a plain file name, so nothing was saved");
-  const fs::path path = root_ / name;
-  const auto failure = [&path] { return "could not save " + path.string() + ": " + std::strerror(errno); };
+  if (IsProtected(name))
+    return fail((root_ / name).string() + " could not be read, so it is kept as it is and nothing is written over it");
   std::error_code ec;
   fs::create_directories(root_, ec);
   if (ec) return fail("could not create the folder " + root_.string() + " for " + name + ": " + ec.message());
+  const fs::path path = Target(root_ / name, ec);
+  if (ec) return fail("could not save " + (root_ / name).string() + ": " + ec.message());
+  const auto failure = [&path] { return "could not save " + path.string() + ": " + std::strerror(errno); };
 
   // The process id keeps two programs sharing the folder from writing one temporary file.
-  const fs::path temp = root_ / (name + ".tmp-" + std::to_string(::getpid()));
+  const fs::path temp = TempOf(path, ::getpid());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail(failure());
   std::string why;
@@ -119,31 +187,37 @@ bool DataDir::Write(const std::string& name, const std::string& content, std::st
     ::unlink(temp.c_str());
     return fail(why);
   }
-  if (durable_) FlushFolder(root_);
+  if (durable_) FlushFolder(path.parent_path());
   return true;
 }
 
-void DataDir::RemoveStaleTemps() {
+void DataDir::RemoveStaleTemps(const std::vector<std::string>& names) {
+  const std::set<std::string> own(names.begin(), names.end());
+  const std::string mark = kTempMark;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(root_, ec)) {
     const std::string name = entry.path().filename().string();
-    const size_t mark = name.rfind(".tmp-");
-    if (mark == std::string::npos) continue;
-    char* end = nullptr;
-    const long pid = std::strtol(name.c_str() + mark + 5, &end, 10);
-    if (pid <= 0 || *end != '\0') continue;
+    const size_t at = name.rfind(mark);
+    if (at == std::string::npos || !own.count(name.substr(0, at))) continue;
+    const std::string number = name.substr(at + mark.size());
+    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) continue;
+    const long pid = std::stol(number);
+    if (pid <= 0) continue;
     if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // its writer still runs
     fs::remove(entry.path(), ec);
   }
 }
 
 void DataDir::Delete(const std::string& name) {
+  if (!IsPlainName(name) || IsProtected(name)) return;
+  std::error_code ec;
+  const fs::path path = Target(root_ / name, ec);
   // Flushed like a write, so a settled run does not come back after a power loss.
-  if (IsPlainName(name) && ::unlink((root_ / name).c_str()) == 0) FlushFolder(root_);
+  if (!ec && ::unlink(path.c_str()) == 0) FlushFolder(path.parent_path());
 }
 
 std::optional<std::string> DataDir::MoveAside(const std::string& name) {
-  if (!IsPlainName(name) || !Taken(root_ / name)) return std::nullopt;
+  if (!IsPlainName(name) || IsProtected(name) || !Taken(root_ / name)) return std::nullopt;
   const std::string base = name + ".damaged-" + stamp_();
   if (!IsPlainName(base)) return std::nullopt;
   std::string target = base;

@@ -1,12 +1,24 @@
 #pragma once
 // The folder the save files live in. Names are plain file names inside it: a name with a path
-// separator, "..", or a leading dot is refused, so no name can reach outside the folder.
+// separator, "..", or a leading dot is refused, so no name can reach outside the folder. A name that
+// is a link the player made is followed: the file it points to is read, replaced and deleted, and
+// the link stays.
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace dw {
+
+// A file as reading it found it.
+struct FileText {
+  enum class Found { Text, Missing, Unreadable };
+  Found found = Found::Missing;
+  std::string text;     // the whole file, when found
+  std::string problem;  // why it cannot be read, when unreadable ("it is a folder, not a file")
+};
 
 class DataDir {
  public:
@@ -14,11 +26,21 @@ class DataDir {
   // aside (the wall clock by default; tests pass a fixed one).
   explicit DataDir(std::filesystem::path root, std::function<std::string()> stamp = {});
 
-  // $XDG_DATA_HOME/dreamward, else ~/.local/share/dreamward.
-  static std::filesystem::path DefaultRoot();
+  // $XDG_DATA_HOME/dreamward, else ~/.local/share/dreamward with the home folder from $HOME, else from
+  // the password database (`userHome` looks it up there; tests pass their own). With no home
+  // folder at all the saves go beside the current folder and `note` says where.
+  static std::filesystem::path DefaultRoot(std::string* note = nullptr,
+                                           const std::function<std::optional<std::string>()>& userHome = {});
 
   const std::filesystem::path& Root() const { return root_; }
+  // The time text of the folder's clock, to the second ("20261223-201500").
+  std::string Stamp() const { return stamp_(); }
+  // A regular file of that name is there.
   bool Exists(const std::string& name) const;
+  // The whole file. Only a file that does not exist is missing; anything else that keeps it from
+  // being read (a folder or a pipe of that name, a read error) makes it unreadable. Only regular
+  // files are opened, so a pipe of that name cannot hang the game.
+  FileText ReadText(const std::string& name) const;
   // The whole file, or nothing when it is missing or cannot be read.
   std::optional<std::string> Read(const std::string& name) const;
   // Replaces the file whole: writes a temporary file beside it, flushes it, renames it over the
@@ -34,16 +56,24 @@ class DataDir {
   // returns the new name, or nothing if it could not be moved.
   std::optional<std::string> MoveAside(const std::string& name);
 
-  // Removes the temporary files a killed program left beside the save files (those of a process that
-  // no longer runs), so that they do not pile up in a player's folder.
-  void RemoveStaleTemps();
+  // Keeps a file as it was found for the rest of the session: writing, deleting or moving it fails.
+  // For a file the game could neither read nor move aside, so that nothing replaces what it holds.
+  void Protect(const std::string& name) { protected_.insert(name); }
+  bool IsProtected(const std::string& name) const { return protected_.count(name) > 0; }
+
+  // Removes the temporary files a killed program left beside the files `names` (those of a process
+  // that no longer runs), so that they do not pile up in a player's folder. Nothing else is touched.
+  void RemoveStaleTemps(const std::vector<std::string>& names);
 
   static bool IsPlainName(const std::string& name);
+  // What the writer adds to a file's name for its temporary file, before its process number.
+  static constexpr const char* kTempMark = ".tmp-dreamward-";
 
  private:
   std::filesystem::path root_;
   std::function<std::string()> stamp_;
   bool durable_ = true;
+  std::set<std::string> protected_;
 };
 
 }  // namespace dw

@@ -25,6 +25,16 @@ void JsonOut::Int(std::int64_t value) {
   text_ += std::to_string(value);
 }
 
+void JsonOut::Unsigned(std::uint64_t value) {
+  Separate();
+  text_ += std::to_string(value);
+}
+
+void JsonOut::Raw(std::string_view json) {
+  Separate();
+  text_ += json;
+}
+
 void JsonOut::Float(float value) {
   Separate();
   if (!std::isfinite(value)) value = 0.0f;  // JSON has no NaN or infinity; such a value is a bug upstream

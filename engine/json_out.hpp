@@ -14,9 +14,12 @@ class JsonOut {
   void EndArray() { text_ += ']'; first_ = false; }
   void Key(std::string_view key);
   void Int(std::int64_t value);
+  void Unsigned(std::uint64_t value);
   void Float(float value);
   void Bool(bool value);
   void String(std::string_view value);
+  // A value that is JSON text already, such as a member kept from a file.
+  void Raw(std::string_view json);
   std::string Take() { return std::move(text_); }
   const std::string& Text() const { return text_; }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/record.hpp"
 #include "engine/vec2.hpp"
 
 namespace dw {
@@ -267,7 +268,7 @@ struct PropDate {
 
   bool operator==(const PropDate&) const = default;
   template <class S, class V> static void Fields(S& s, V& v) {
-    v("PropertyName", s.PropertyName); v("Pic", s.Pic); v("Lev", s.Lev); v("Des", s.Des); v("Value", s.Value);
+    v("PropertyName", s.PropertyName); v("Pic", s.Pic); v("Lev", s.Lev, kCount); v("Des", s.Des); v("Value", s.Value);
     v("BossValue", s.BossValue); v("CardHand", s.CardHand); v("Summon", s.Summon); v("SpeEffect", s.SpeEffect);
     v("RoundEffect", s.RoundEffect);
   }

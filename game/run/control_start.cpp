@@ -52,7 +52,7 @@ constexpr std::array<std::string_view, 2> kSpecialOpenings = {"我是你的牢�
 
 void Control::Start() {
   SaveAndLoad& persist = links.persist;
-  if (links.services.saves.Exists(kRunFile)) persist.Load();
+  persist.Load();  // a run file that is there but cannot be read is told of, and kept
   persist.LoadGlobal();
   GlobalDate& global = links.res.GlobalDate;
   SaveDate& run = links.res.SaveDate;

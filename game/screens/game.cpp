@@ -5,6 +5,7 @@
 #include "engine/tween.hpp"
 #include "game/screens/game_screen.hpp"
 #include "game/screens/title_screen.hpp"
+#include "game/state/save_and_load.hpp"
 
 namespace dw {
 
@@ -20,7 +21,7 @@ std::unique_ptr<DateScreen> Game::Build(ScreenId id) {
 
 bool Game::Load(std::vector<std::string>& problems) {
   const size_t before = problems.size();
-  services.saves.RemoveStaleTemps();  // what a killed session was writing is not a save
+  services.saves.RemoveStaleTemps(kSaveFiles);  // what a killed session was writing is not a save
   // The layouts are read while the content is.
   auto layouts = std::async(std::launch::async, [this] {
     std::vector<std::string> found;
@@ -53,6 +54,7 @@ void Game::Open(ScreenId id) {
   pending_.reset();
   screen_.reset();  // the old screen and everything on it go before the new one is built
   screen_ = Build(id);
+  screen_->Persist.FinishSettlement();  // a settlement a kill cut short is done before anything reads the run
   screen_->Start();
 }
 

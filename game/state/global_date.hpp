@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/record.hpp"
 #include "game/content/combat_records.hpp"
+#include "game/state/run_history.hpp"
 
 namespace dw {
 
@@ -27,18 +29,23 @@ struct GlobalDate {
   std::string EndUnLock;
   std::string canPlay;
   std::string isSpecial;
+  // The last settled run, written in the same write that credits its points: a run file of its
+  // RunId is finished (never continued), and the history is written from this record once.
+  dw::RunRecord LastSettled;
+  int Version = 0;  // the save form the file was written in; always the last member
 
   // The current mode; an empty value stands for the story mode.
   std::string Mode() const { return isPlayWhat.empty() ? "病栋" : isPlayWhat; }
 
   bool operator==(const GlobalDate&) const = default;
   template <class S, class V> static void Fields(S& s, V& v) {
-    v("FatePoint", s.FatePoint); v("StartStr", s.StartStr); v("StartAgi", s.StartAgi); v("StartInt", s.StartInt);
-    v("StartBlood", s.StartBlood); v("StartRob", s.StartRob); v("isPlayWhat", s.isPlayWhat);
+    v("FatePoint", s.FatePoint, kCount); v("StartStr", s.StartStr, kCount); v("StartAgi", s.StartAgi, kCount);
+    v("StartInt", s.StartInt, kCount); v("StartBlood", s.StartBlood, kCount); v("StartRob", s.StartRob, kCount); v("isPlayWhat", s.isPlayWhat);
     v("TimelyGodBlood", s.TimelyGodBlood); v("GodBlood", s.GodBlood); v("WhoKill", s.WhoKill);
     v("isDeadRe", s.isDeadRe); v("AllPropDate", s.AllPropDate); v("LevOne", s.LevOne); v("LevTwo", s.LevTwo);
-    v("isLockChar", s.isLockChar); v("NewsUnLock", s.NewsUnLock); v("EndUnLock", s.EndUnLock);
-    v("canPlay", s.canPlay); v("isSpecial", s.isSpecial);
+    v("isLockChar", s.isLockChar); v("NewsUnLock", s.NewsUnLock, kCount); v("EndUnLock", s.EndUnLock);
+    v("canPlay", s.canPlay); v("isSpecial", s.isSpecial); v("LastSettled", s.LastSettled);
+    v("Version", s.Version, kCount);
   }
 };
 

@@ -2,6 +2,8 @@
 // The player's values in a run.
 #include <vector>
 
+#include "engine/record.hpp"
+
 namespace dw {
 
 // A card of the retired grid mode; only the empty lists that held them remain, written as [].
@@ -29,7 +31,7 @@ struct PlayerDate {
   bool operator==(const PlayerDate&) const = default;
   template <class S, class V> static void Fields(S& s, V& v) {
     v("MaxBlood", s.MaxBlood); v("Blood", s.Blood); v("Str", s.Str); v("Agi", s.Agi); v("Int", s.Int);
-    v("Cha", s.Cha); v("EnergyLeft", s.EnergyLeft); v("EnergyRight", s.EnergyRight); v("Day", s.Day);
+    v("Cha", s.Cha); v("EnergyLeft", s.EnergyLeft); v("EnergyRight", s.EnergyRight); v("Day", s.Day, kCount);
     v("Gold", s.Gold); v("Rob", s.Rob); v("Erosion", s.Erosion); v("CardLibrary", s.CardLibrary);
     v("CardHave", s.CardHave);
   }

@@ -1,12 +1,12 @@
 #include "game/state/run_history.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/data_dir.hpp"
 #include "engine/record.hpp"
 #include "engine/record_read.hpp"
-#include "game/state/damaged_save.hpp"
 #include "game/state/global_date.hpp"
 #include "game/state/save_date.hpp"
 
@@ -16,10 +16,11 @@ namespace dw {
 
 namespace {
 
-constexpr std::array<std::pair<RunEnd, const char*>, 3> kRunEnds = {{
+constexpr std::array<std::pair<RunEnd, const char*>, 4> kRunEnds = {{
     {RunEnd::Death, "death"},
     {RunEnd::Ending, "ending"},
     {RunEnd::Training, "training"},
+    {RunEnd::Abandoned, "abandoned"},
 }};
 
 // The character of deck `side`, or nothing for a run that never had that deck.
@@ -68,28 +69,36 @@ std::string LocalDateTime() {
 }
 
 RunHistoryFile::RunHistoryFile(DataDir& saves, Notify notify, std::function<std::string()> now)
-    : saves_(saves), notify_(std::move(notify)), now_(now ? std::move(now) : LocalDateTime) {}
+    : saves_(saves),
+      notify_(std::move(notify)),
+      now_(now ? std::move(now) : LocalDateTime),
+      file_(saves, kHistoryFile, "往昔梦境从这一轮起重新记录", notify_) {}
 
-bool RunHistoryFile::Parse(RunHistory& history, std::string& error) const {
-  const auto text = saves_.Read(kHistoryFile);
-  if (!text) return true;
-  if (!RecordFromJson(*text, history, error)) return false;
-  KeepNewest(history.Runs);  // a file lengthened by hand shows no more than a settlement would keep
-  return true;
+bool RunHistoryFile::Parse(RunHistory& history) {
+  const SaveFile::Outcome found = file_.Peek(history);
+  KeepNewest(history.Runs);
+  return found == SaveFile::Outcome::Read || found == SaveFile::Outcome::None;
 }
 
 RunHistory RunHistoryFile::Read() {
   RunHistory history;
-  std::string error;
-  if (protected_ || Parse(history, error)) return history;  // a protected file was told of when found
-  if (!SetAsideDamaged(saves_, kHistoryFile, error, "往昔梦境从这一轮起重新记录", notify_)) protected_ = true;
-  return {};
+  if (!file_.Read(history)) return {};
+  KeepNewest(history.Runs);  // a file lengthened by hand shows no more than a settlement would keep
+  return history;
 }
 
-void RunHistoryFile::Settle(const SaveDate& run, const GlobalDate& global, RunEnd end, const std::string& ending,
-                            int points) {
+RunRecord RunHistoryFile::Settling(const SaveDate& run, const GlobalDate& global, RunEnd end,
+                                   const std::string& ending, int points) {
+  RunRecord record = SettledRun(run, global, end, ending, Read().Fall, now_(), points);
+  record.RunId = run.RunId;
+  return record;
+}
+
+void RunHistoryFile::Settle(const RunRecord& record) {
   RunHistory history = Read();
-  history.Runs.push_back(SettledRun(run, global, end, ending, history.Fall, now_(), points));
+  const auto same = [&record](const RunRecord& kept) { return kept.RunId == record.RunId; };
+  if (!record.RunId.empty() && std::any_of(history.Runs.begin(), history.Runs.end(), same)) return;
+  history.Runs.push_back(record);
   history.Fall.clear();
   KeepNewest(history.Runs);
   Write(history);
@@ -99,16 +108,15 @@ void RunHistoryFile::NoteFall(const std::string& killer) {
   // The screen of the fall is about to be replaced: a damaged file is left for the settlement, on
   // whose screen the player can read about it.
   RunHistory history;
-  std::string error;
-  if (protected_ || !Parse(history, error)) return;
+  if (!Parse(history)) return;
   history.Fall = killer;
   Write(history);
 }
 
-void RunHistoryFile::Write(const RunHistory& history) {
-  if (protected_) return;
+void RunHistoryFile::Write(RunHistory& history) {
   std::string error;
-  if (!saves_.Write(kHistoryFile, RecordToJson(history), &error)) notify_("这一轮没能记进往昔梦境。\n" + error);
+  // A file kept as it was found gives no error: the player was told when it was found.
+  if (!file_.Write(history, error) && !error.empty()) notify_("这一轮没能记进往昔梦境。\n" + error);
 }
 
 }  // namespace dw

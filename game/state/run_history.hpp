@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/record.hpp"
+#include "game/state/save_file.hpp"
+
 namespace dw {
 
 class DataDir;
@@ -17,7 +20,7 @@ struct SaveDate;
 inline constexpr const char* kHistoryFile = "RunHistory.json";
 inline constexpr std::size_t kHistoryKept = 200;
 
-enum class RunEnd { Death, Ending, Training };
+enum class RunEnd { Death, Ending, Training, Abandoned };
 
 struct RunRecord {
   std::string Date;   // the local date and time of the settlement, "2026-12-23 20:15"
@@ -27,15 +30,16 @@ struct RunRecord {
   int Day = 0;
   int FightCount = 0;
   std::vector<std::string> Relics;
-  std::string Ended;  // "death", "ending" or "training"
+  std::string Ended;  // "death", "ending", "training" or "abandoned" (settled for a new run)
   std::string Cause;  // who killed the doctor, or the ending reached
   int FatePoint = 0;  // what the settlement paid
+  std::string RunId;  // the settled run's id: a run is recorded once
 
   bool operator==(const RunRecord&) const = default;
   template <class S, class V> static void Fields(S& s, V& v) {
-    v("Date", s.Date); v("Mode", s.Mode); v("Left", s.Left); v("Right", s.Right); v("Day", s.Day);
-    v("FightCount", s.FightCount); v("Relics", s.Relics); v("Ended", s.Ended); v("Cause", s.Cause);
-    v("FatePoint", s.FatePoint);
+    v("Date", s.Date); v("Mode", s.Mode); v("Left", s.Left); v("Right", s.Right); v("Day", s.Day, kCount);
+    v("FightCount", s.FightCount, kCount); v("Relics", s.Relics); v("Ended", s.Ended); v("Cause", s.Cause);
+    v("FatePoint", s.FatePoint, kCount); v("RunId", s.RunId);
   }
 };
 
@@ -44,9 +48,10 @@ struct RunHistory {
   // settled, so it waits here for the settlement.
   std::string Fall;
   std::vector<RunRecord> Runs;  // oldest first
+  int Version = 0;  // the form the file was written in; always the last member
 
   bool operator==(const RunHistory&) const = default;
-  template <class S, class V> static void Fields(S& s, V& v) { v("Fall", s.Fall); v("Runs", s.Runs); }
+  template <class S, class V> static void Fields(S& s, V& v) { v("Fall", s.Fall); v("Runs", s.Runs); v("Version", s.Version, kCount); }
 };
 
 // The word a record keeps for each way a run ends ("death", ...).
@@ -72,22 +77,26 @@ class RunHistoryFile {
   RunHistoryFile(DataDir& saves, Notify notify, std::function<std::string()> now = {});
 
   // The history (the newest kHistoryKept runs), empty when there is none yet. A damaged file is
-  // moved aside with one notice and a new history begins.
+  // moved aside with one notice and a new history begins; one that cannot be read is kept as it is.
   RunHistory Read();
-  // Appends the run being settled and keeps the newest kHistoryKept.
-  void Settle(const SaveDate& run, const GlobalDate& global, RunEnd end, const std::string& ending, int points);
+  // The record of the run being settled, with the killer the history keeps and the date now.
+  RunRecord Settling(const SaveDate& run, const GlobalDate& global, RunEnd end, const std::string& ending, int points);
+  // Appends a settled run, unless the history already holds its id (a settlement interrupted after
+  // this write is finished again at the next start), and keeps the newest kHistoryKept.
+  void Settle(const RunRecord& record);
   // Keeps the killer until the run is settled.
   void NoteFall(const std::string& killer);
 
  private:
-  // The file's history; true with none when there is no file, false when it is damaged.
-  bool Parse(RunHistory& history, std::string& error) const;
-  void Write(const RunHistory& history);
+  // The file's history without a word; true with none when there is no file, false when it is
+  // damaged or cannot be read (left for Read to tell of).
+  bool Parse(RunHistory& history);
+  void Write(RunHistory& history);
 
   DataDir& saves_;
   Notify notify_;
   std::function<std::string()> now_;
-  bool protected_ = false;  // a damaged file that could not be moved aside: never written over
+  SaveFile file_;
 };
 
 }  // namespace dw

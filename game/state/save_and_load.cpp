@@ -11,7 +11,7 @@
 #include "engine/record.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/reward_true.hpp"
-#include "game/state/damaged_save.hpp"
+#include "game/state/run_id.hpp"
 #include "game/state/saved_points.hpp"
 
 namespace dw {
@@ -39,38 +39,62 @@ const LockedMode* FindLockedMode(const std::string& mode) {
 // The endings the true opening asks for, all of them, in any order of reaching them.
 constexpr std::array<const char*, 5> kTrueEndNeeds = {"命运的裂隙", "亦真亦幻", "就此逝去", "回归", "我是你的牢笼"};
 
+// What a damaged save file's notice says the game goes on with.
+constexpr const char* kDefaultsInstead = "本次使用默认进度";
+
+constexpr int kFatePerFight = 6;
+constexpr int kFatePerRelic = 12;
+
 }  // namespace
 
+int RunFatePoints(const SaveDate& run) {
+  return run.FightCount * kFatePerFight + static_cast<int>(run.RelicHave.size()) * kFatePerRelic;
+}
+
 SaveAndLoad::SaveAndLoad(AllRes& res, SaveAndLoadLinks links)
-    : Res(res), History(links.saves, links.notify), links_(std::move(links)) {}
+    : Res(res),
+      History(links.saves, links.notify),
+      links_(std::move(links)),
+      runFile_(links_.saves, kRunFile, kDefaultsInstead, links_.notify),
+      globalFile_(links_.saves, kGlobalFile, kDefaultsInstead, links_.notify) {}
 
-bool SaveAndLoad::WriteFile(const char* file, const std::string& text) {
-  if (protected_.count(file)) return false;  // the player was told at load time
+SaveFile& SaveAndLoad::FileOf(const char* file) { return file == std::string(kRunFile) ? runFile_ : globalFile_; }
+
+template <class T> bool SaveAndLoad::WriteFile(const char* file, T& record) {
   std::string error;
-  if (links_.saves.Write(file, text, &error)) return true;
-  links_.notify("进度保存失败，原来的存档保持不变。\n" + error);
+  if (FileOf(file).Write(record, error)) return Saved(file);
+  // A file kept as it was found gives no error: the player was told at load time.
+  if (!error.empty()) links_.notify(Unsaved(file, "进度保存失败，原来的存档保持不变。\n" + error));
   return false;
 }
 
-template <class T> bool SaveAndLoad::ReadFile(const char* file, T& into) {
-  auto text = links_.saves.Read(file);
-  if (!text) return false;
-  std::string error;
-  if (RecordFromJson(*text, into, error)) return true;
-  if (!SetAsideDamaged(links_.saves, file, error, "本次使用默认进度", links_.notify)) protected_.insert(file);
-  return false;
+bool SaveAndLoad::Saved(const char* file) {
+  unsaved_.erase(file);
+  return true;
 }
+
+std::string SaveAndLoad::Unsaved(const char* file, std::string notice) {
+  unsaved_[file] = notice;
+  return notice;
+}
+
+template <class T> bool SaveAndLoad::ReadQuietly(const char* file, T& into) {
+  return FileOf(file).Peek(into) == SaveFile::Outcome::Read;
+}
+
+template <class T> bool SaveAndLoad::ReadFile(const char* file, T& into) { return FileOf(file).Read(into); }
 
 void SaveAndLoad::Save() {
   ReportWhichCan(Res.SaveDate.MyList, Res.SaveDate.SaveedPoint);
+  GiveRunId(Res.SaveDate);
   // The notice claims a save only when there was one.
-  if (WriteFile(kRunFile, RecordToJson(Res.SaveDate)) && ValueTipAnim) {
+  if (WriteFile(kRunFile, Res.SaveDate) && ValueTipAnim) {
     ValueTipAnim->SetTrigger("Show");
     if (Node* text = ValueTipAnim->Child(0)) text->text = "进度已保存";
   }
 }
 
-void SaveAndLoad::SaveGlob() { WriteFile(kGlobalFile, RecordToJson(Res.GlobalDate)); }
+void SaveAndLoad::SaveGlob() { WriteFile(kGlobalFile, Res.GlobalDate); }
 
 void SaveAndLoad::StartSenSave() {
   PlayerDate& player = Res.SaveDate.playerDate;
@@ -80,8 +104,9 @@ void SaveAndLoad::StartSenSave() {
   player.Int += global.StartInt;
   player.MaxBlood += global.StartBlood;
   player.Rob += global.StartRob;
+  GiveRunId(Res.SaveDate);
   SaveGlob();
-  WriteFile(kRunFile, RecordToJson(Res.SaveDate));
+  WriteFile(kRunFile, Res.SaveDate);
 }
 
 void SaveAndLoad::Load() {
@@ -108,6 +133,8 @@ void SaveAndLoad::Load() {
   run.RightPropName = saveDate.RightPropName;
   run.DreamHard = saveDate.DreamHard;
   run.Seed = saveDate.Seed;
+  run.RunId = saveDate.RunId;
+  GiveRunId(run);
 }
 
 void SaveAndLoad::LoadGlobal() {
@@ -117,29 +144,50 @@ void SaveAndLoad::LoadGlobal() {
   Res.GlobalDate = std::move(loaded);
 }
 
-void SaveAndLoad::Del() { links_.saves.Delete(kRunFile); }
+bool SaveAndLoad::HasRun() { return runFile_.Present(); }
 
-void SaveAndLoad::GloDel() { links_.saves.Delete(kGlobalFile); }
+// The next file begins anew: nothing of the deleted one is written into it.
+void SaveAndLoad::Del() {
+  runFile_.Forget();
+  links_.saves.Delete(kRunFile);
+}
+
+void SaveAndLoad::GloDel() {
+  globalFile_.Forget();
+  links_.saves.Delete(kGlobalFile);
+}
+
+bool SaveAndLoad::AllSaved() {
+  if (unsaved_.empty()) return true;
+  links_.notify(unsaved_.begin()->second + "\n画面没有切换，以免读回旧的存档：解决上面的问题后再试一次。");
+  return false;
+}
+
+bool SaveAndLoad::SwitchTo(ScreenId id) {
+  if (!AllSaved()) return false;
+  links_.switchScreen(id);
+  return true;
+}
 
 void SaveAndLoad::NewGame() {
-  if (Anim) Anim->SetTrigger("Start");
-  links_.switchScreen(ScreenId::Game);
+  if (SwitchTo(ScreenId::Game) && Anim) Anim->SetTrigger("Start");
 }
 
 // The title's transition plays while the routine waits.
 void SaveAndLoad::StartNewGame() {
+  if (!AllSaved()) return;
   if (Anim) Anim->SetTrigger("Start");
   links_.clock.Keep(WaitThenSwitch());
 }
 
 Routine SaveAndLoad::WaitThenSwitch() {
   co_await links_.clock.Wait(3.5);
-  links_.switchScreen(ScreenId::Game);
+  SwitchTo(ScreenId::Game);
 }
 
-void SaveAndLoad::LoadGame() { links_.switchScreen(ScreenId::Game); }
+void SaveAndLoad::LoadGame() { SwitchTo(ScreenId::Game); }
 
-void SaveAndLoad::BackToMain() { links_.switchScreen(ScreenId::Title); }
+void SaveAndLoad::BackToMain() { SwitchTo(ScreenId::Title); }
 
 void SaveAndLoad::isPlaySickHouse() {
   Res.GlobalDate.isPlayWhat = "病栋";
@@ -192,14 +240,68 @@ void SaveAndLoad::isPlayEnd() {
   if (!CanPlayEnd()) return;
   Res.GlobalDate.isSpecial = "我是你的牢笼";
   SaveGlob();
-  links_.switchScreen(ScreenId::Game);
+  SwitchTo(ScreenId::Game);
 }
 
 void SaveAndLoad::isPlayTrueEnd() {
   if (!CanPlayTrueEnd()) return;
   Res.GlobalDate.isSpecial = "海滩边";
   SaveGlob();
-  links_.switchScreen(ScreenId::Game);
+  SwitchTo(ScreenId::Game);
+}
+
+void SaveAndLoad::GiveRunId(SaveDate& run) const {
+  if (run.RunId.empty()) run.RunId = NewRunId(links_.saves.Stamp());
+}
+
+bool SaveAndLoad::Settle(SaveDate& run, RunEnd end, const std::string& ending, int points) {
+  GiveRunId(run);
+  if (!MarkRunFile(run.RunId)) return false;
+  GlobalDate& global = Res.GlobalDate;
+  const GlobalDate before = global;
+  global.LastSettled = History.Settling(run, global, end, ending, points);
+  global.FatePoint += points;
+  global.isDeadRe = false;
+  global.WhoKill.clear();
+  if (end == RunEnd::Death) global.GodBlood = global.TimelyGodBlood;  // the wound the doctor dealt the god stays
+  if (!WriteFile(kGlobalFile, global)) {
+    global = before;  // nothing was paid: a later write must not pay it either
+    return false;
+  }
+  RecordAndDelete(global.LastSettled);
+  return true;
+}
+
+bool SaveAndLoad::MarkRunFile(const std::string& id) {
+  SaveDate onFile;
+  if (!ReadQuietly(kRunFile, onFile) || !onFile.RunId.empty()) return true;
+  onFile.RunId = id;
+  return WriteFile(kRunFile, onFile);
+}
+
+void SaveAndLoad::RecordAndDelete(const RunRecord& settled) {
+  History.Settle(settled);
+  SaveDate onFile;
+  if (ReadQuietly(kRunFile, onFile) && onFile.RunId == settled.RunId) Del();  // it can no longer be continued
+}
+
+void SaveAndLoad::FinishSettlement() {
+  GlobalDate global;
+  SaveDate onFile;
+  if (!ReadQuietly(kGlobalFile, global) || !ReadQuietly(kRunFile, onFile)) return;
+  if (!onFile.RunId.empty() && onFile.RunId == global.LastSettled.RunId) RecordAndDelete(global.LastSettled);
+}
+
+std::optional<SaveDate> SaveAndLoad::LiveRun() {
+  SaveDate run;
+  if (!ReadFile(kRunFile, run)) return std::nullopt;
+  if (!run.RunId.empty() && run.RunId == Res.GlobalDate.LastSettled.RunId) return std::nullopt;
+  return run;
+}
+
+bool SaveAndLoad::SettleLiveRun() {
+  std::optional<SaveDate> run = LiveRun();
+  return !run || Settle(*run, RunEnd::Abandoned, "", RunFatePoints(*run));
 }
 
 void SaveAndLoad::Register(Operations& operations) {

@@ -2,14 +2,17 @@
 // The only owner of the two save files (and of the run history beside them): writes, reads and
 // deletes them, applies the start bonuses to a new run, enters modes from the mode menu and unlocks them.
 #include <functional>
-#include <set>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/clock.hpp"
 #include "game/screens/screen_id.hpp"
 #include "game/state/global_date.hpp"
 #include "game/state/run_history.hpp"
 #include "game/state/save_date.hpp"
+#include "game/state/save_file.hpp"
 
 namespace dw {
 
@@ -22,7 +25,12 @@ class RewardTrue;
 
 inline constexpr const char* kRunFile = "SaveDate.json";
 inline constexpr const char* kGlobalFile = "GlobalDate.json";
+// The game's own files in the save folder, whose leftover temporary files a start removes.
+inline const std::vector<std::string> kSaveFiles = {kRunFile, kGlobalFile, kHistoryFile};
 inline constexpr int kModeUnlockPrice = 500;
+
+// What a run pays at its settlement: 6 fate points per battle won and 12 per relic.
+int RunFatePoints(const SaveDate& run);
 
 // What the persistence controller reaches on its screen.
 struct SaveAndLoadLinks {
@@ -51,6 +59,9 @@ class SaveAndLoad {
   void StartSenSave();
   void Load();
   void LoadGlobal();
+  // Whether there is a run to continue. A run file that cannot be read is told of and kept as it is,
+  // and is none: continuing could only start a new run over it.
+  bool HasRun();
   void Del();
   void GloDel();
   void NewGame();
@@ -71,17 +82,49 @@ class SaveAndLoad {
   bool CanPlayEnd() const;
   bool CanPlayTrueEnd() const;
 
+  // ---- Settling a run: one step a crash cannot split ----
+  // Pays `points` for `run` and forgets the death (a death also carries the god's wound into
+  // GodBlood) in the same write of the cross-run file that keeps the run's record as the last
+  // settled one; then the history gets that record and the run's file goes. A kill after the first
+  // write is finished at the next start. False, with everything as it was, when the cross-run file
+  // could not be written.
+  bool Settle(SaveDate& run, RunEnd end, const std::string& ending, int points);
+  // At every start: a run file of the last settled run is finished, as its settlement would have.
+  void FinishSettlement();
+  // The run on file a new run would replace (a damaged file is set aside, as at load).
+  std::optional<SaveDate> LiveRun();
+  // Settles the run on file before a new one, paying what its death screen would.
+  bool SettleLiveRun();
+  // A run without an id (a new one, or one from an older version's file) gets one.
+  void GiveRunId(SaveDate& run) const;
+
   // Binds every operation as "SaveAndLoad.NAME".
   void Register(Operations& operations);
 
  private:
   template <class T> bool ReadFile(const char* file, T& into);
+  // The file's record without a word to the player: a damaged file is the reading's to report.
+  template <class T> bool ReadQuietly(const char* file, T& into);
+  // Writes `record` in this version's form, with the members of its file this version does not know.
   // False when nothing was written (the player is told why, or was told at load time).
-  bool WriteFile(const char* file, const std::string& text);
+  template <class T> bool WriteFile(const char* file, T& record);
+  SaveFile& FileOf(const char* file);
+  // Keeps which files are behind what the player did, with the notice that told of it.
+  bool Saved(const char* file);
+  std::string Unsaved(const char* file, std::string notice);
+  // Switches unless a save failed since: the next screen would read the older files, so the player
+  // stays with what they chose, and is told. True when the switch is asked for.
+  bool SwitchTo(ScreenId id);
+  bool AllSaved();
   Routine WaitThenSwitch();
+  // A run file without an id gets the id of the run being settled, so the settlement can tell it is done.
+  bool MarkRunFile(const std::string& id);
+  // The steps after the cross-run write: the history, then the run file if it is the settled run's.
+  void RecordAndDelete(const RunRecord& settled);
 
   SaveAndLoadLinks links_;
-  std::set<std::string> protected_;  // damaged files that could not be moved aside: never written over
+  SaveFile runFile_, globalFile_;  // with what each held that this version does not know
+  std::map<std::string, std::string> unsaved_;  // files whose last write failed, with its notice
 };
 
 }  // namespace dw

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/record.hpp"
 #include "engine/shared_list.hpp"
 #include "engine/vec2.hpp"
 #include "game/content/card_records.hpp"
@@ -36,16 +37,19 @@ struct SaveDate {
   dw::SharedList<dw::TowerPointDate> MyList;  // the very list the tower map shows
   std::vector<dw::Vec2> SaveedPoint;          // (SelfHeight, SelfCount) of each point that may be chosen next
   std::uint64_t Seed = 0;  // the seed the run was started with; 0 in the files of older versions
+  std::string RunId;  // names this run for its settlement, which is done once per id
+  int Version = 0;    // the save form the file was written in; always the last member
 
   bool operator==(const SaveDate&) const = default;
   template <class S, class V> static void Fields(S& s, V& v) {
     v("playerDate", s.playerDate); v("Things", s.Things); v("SpecDiceCount", s.SpecDiceCount);
-    v("NowJump", s.NowJump); v("isHouseRest", s.isHouseRest); v("FightCount", s.FightCount);
-    v("LeftPropName", s.LeftPropName); v("RightPropName", s.RightPropName); v("LeftPropCD", s.LeftPropCD);
-    v("RightPropCD", s.RightPropCD); v("DreamHard", s.DreamHard); v("TowerName", s.TowerName);
+    v("NowJump", s.NowJump); v("isHouseRest", s.isHouseRest); v("FightCount", s.FightCount, kCount);
+    v("LeftPropName", s.LeftPropName); v("RightPropName", s.RightPropName); v("LeftPropCD", s.LeftPropCD, kCount);
+    v("RightPropCD", s.RightPropCD, kCount); v("DreamHard", s.DreamHard); v("TowerName", s.TowerName);
     v("CharDate", s.CharDate); v("Gift", s.Gift); v("CanProp", s.CanProp); v("Cards", s.Cards);
     v("RelicHave", s.RelicHave); v("MyJumpDate", s.MyJumpDate); v("MyList", s.MyList);
-    v("SaveedPoint", s.SaveedPoint); v("Seed", s.Seed);
+    v("SaveedPoint", s.SaveedPoint); v("Seed", s.Seed); v("RunId", s.RunId);
+    v("Version", s.Version, kCount);
   }
 };
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -49,7 +51,7 @@ template <class T> struct ElementOf<SharedList<T>> { using type = T; };
 // into every list, so a field that is lost, swapped or read into the wrong place shows up.
 struct Filler {
   int next = 1;
-  template <class T> void operator()(const char*, T& value) { Fill(value); }
+  template <class T, class... Rule> void operator()(const char*, T& value, Rule...) { Fill(value); }
   template <class T> void Fill(T& value) {
     const int n = next++;
     if constexpr (std::is_same_v<T, bool>) {
@@ -83,7 +85,7 @@ template <class T> struct FieldLayout {
   const T& record;
   std::vector<std::ptrdiff_t> offsets;
   std::vector<std::string> names;
-  template <class F> void operator()(const char* name, const F& field) {
+  template <class F, class... Rule> void operator()(const char* name, const F& field, Rule...) {
     offsets.push_back(reinterpret_cast<const char*>(&field) - reinterpret_cast<const char*>(&record));
     names.emplace_back(name);
   }
@@ -147,7 +149,9 @@ TEST(RecordText, IsCompactInDeclarationOrder) {
             R"({"FatePoint":0,"StartStr":0,"StartAgi":0,"StartInt":0,"StartBlood":0,"StartRob":0,)"
             R"("isPlayWhat":"病栋","TimelyGodBlood":2000,"GodBlood":2000,"WhoKill":"","isDeadRe":false,)"
             R"("AllPropDate":[],"LevOne":"太阳","LevTwo":"朽坏","isLockChar":"","NewsUnLock":0,"EndUnLock":"",)"
-            R"("canPlay":"","isSpecial":""})");
+            R"("canPlay":"","isSpecial":"",)"
+            R"("LastSettled":{"Date":"","Mode":"","Left":"","Right":"","Day":0,"FightCount":0,"Relics":[],"Ended":"",)"
+            R"("Cause":"","FatePoint":0,"RunId":""},"Version":0})");
 }
 
 TEST(RecordText, WritesFloatsWithADecimalPoint) {
@@ -217,6 +221,87 @@ TEST(SaveDateRead, AWrongTypeNamesItsPlaceAndLeavesTheRecordAlone) {
     EXPECT_THAT(error, ::testing::StartsWith(std::string(c.place) + ": expected")) << c.text;
     EXPECT_EQ(RecordToJson(target), before) << c.text;
   }
+}
+
+// Each integer member is read within the range the rules can make: no value wraps around, and a
+// count no rule makes negative is never negative. Gold, life, the values and the special dice may
+// go below 0 by the rules (a value command takes them down without a floor), so those are read.
+struct IntegerCase {
+  const char* text;
+  const char* place;  // where the file is refused; empty when it is read
+};
+
+template <class T, size_t N> void ExpectIntegers(const IntegerCase (&cases)[N]) {
+  for (const IntegerCase& c : cases) {
+    T record;
+    std::string error;
+    const bool read = RecordFromJson(c.text, record, error);
+    EXPECT_EQ(read, std::string(c.place).empty()) << c.text << ": " << error;
+    if (!read) {
+      EXPECT_THAT(error, ::testing::StartsWith(std::string(c.place) + ": expected an integer from")) << c.text;
+    }
+  }
+}
+
+TEST(SaveRecordRead, IntegersAreReadWithinTheRangeTheRulesMake) {
+  const IntegerCase global[] = {
+      {R"({"FatePoint":18446744073709551615})", "FatePoint"},
+      {R"({"FatePoint":-1})", "FatePoint"},
+      {R"({"FatePoint":2147483648})", "FatePoint"},
+      {R"({"FatePoint":-3.0})", "FatePoint"},
+      {R"({"FatePoint":1e30})", "FatePoint"},
+      {R"({"FatePoint":2147483647,"GodBlood":-20,"TimelyGodBlood":-2147483648})", ""},
+      {R"({"StartStr":-1})", "StartStr"},
+      {R"({"StartRob":-1})", "StartRob"},
+      {R"({"NewsUnLock":-3})", "NewsUnLock"},
+      {R"({"AllPropDate":[{"Lev":2},{"Lev":-1}]})", "AllPropDate[1].Lev"},
+      {R"({"Version":-1})", "Version"},
+  };
+  ExpectIntegers<GlobalDate>(global);
+  const IntegerCase run[] = {
+      {R"({"playerDate":{"Gold":-50,"Blood":-3,"MaxBlood":-1,"Str":-2,"Agi":-2,"Int":-2},"SpecDiceCount":-2})", ""},
+      {R"({"playerDate":{"Gold":-2147483649}})", "playerDate.Gold"},
+      {R"({"playerDate":{"Day":-1}})", "playerDate.Day"},
+      {R"({"FightCount":-1})", "FightCount"},
+      {R"({"FightCount":4294967297})", "FightCount"},
+      {R"({"LeftPropCD":-1})", "LeftPropCD"},
+      {R"({"RightPropCD":-1})", "RightPropCD"},
+      {R"({"Seed":18446744073709551615})", ""},
+      {R"({"Seed":-1})", "Seed"},
+      {R"({"Seed":18446744073709551616})", "Seed"},
+  };
+  ExpectIntegers<SaveDate>(run);
+}
+
+TEST(SaveRecordRead, TheWholeRangeOfSeedsIsWrittenAndReadBack) {
+  SaveDate run;
+  run.Seed = std::numeric_limits<std::uint64_t>::max();
+  const std::string text = RecordToJson(run);
+  EXPECT_THAT(text, ::testing::HasSubstr(R"("Seed":18446744073709551615,)"));
+  EXPECT_EQ(Read<SaveDate>(text).Seed, run.Seed);
+}
+
+// The members at the top of a file that a record does not have are handed back, and written back
+// after its own; those of nested records are not kept.
+TEST(RecordUnknownMembers, TopLevelOnesAreKeptAndWrittenBackAfterTheRecordsOwn) {
+  const char* text = R"({"zeta":[1,{"b":null}],"Name":"左","AllCard":["刺击"],"alpha":"新","AllCardX":2.5})";
+  CardList deck;
+  UnknownMembers unknown;
+  std::string error;
+  ASSERT_TRUE(RecordFromJson(text, deck, error, &unknown)) << error;
+  EXPECT_EQ(deck, (CardList{"左", {"刺击"}}));
+  EXPECT_EQ(unknown.members, (std::vector<std::pair<std::string, std::string>>{
+                                 {"AllCardX", "2.5"}, {"alpha", "\"新\""}, {"zeta", R"([1,{"b":null}])"}}));
+  EXPECT_EQ(RecordToJson(deck, unknown), R"({"Name":"左","AllCard":["刺击"],"AllCardX":2.5,"alpha":"新","zeta":[1,{"b":null}]})");
+
+  SaveDate run;
+  ASSERT_TRUE(RecordFromJson(R"({"playerDate":{"Pet":1},"Cards":[{"Name":"左","Old":2}]})", run, error, &unknown));
+  EXPECT_TRUE(unknown.members.empty());
+
+  // A file that is refused hands back nothing.
+  unknown.members = {{"kept", "1"}};
+  EXPECT_FALSE(RecordFromJson(R"({"Name":3,"x":1})", deck, error, &unknown));
+  EXPECT_EQ(unknown.members, (std::vector<std::pair<std::string, std::string>>{{"kept", "1"}}));
 }
 
 TEST(ContentListRead, ReadsAListOfPoolsAndRefusesAnObject) {

@@ -1,16 +1,20 @@
 #include "engine/data_dir.hpp"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "tests/support/unreadable_file.hpp"
 
 namespace dw {
 namespace {
@@ -40,7 +44,16 @@ class DataDirTest : public ::testing::Test {
   static void Put(const fs::path& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
 
   // The writer's temporary file for `name`, as a crashed run of this process would leave it.
-  static std::string TempOf(const std::string& name) { return name + ".tmp-" + std::to_string(::getpid()); }
+  static std::string TempOf(const std::string& name, pid_t pid = ::getpid()) {
+    return name + DataDir::kTempMark + std::to_string(pid);
+  }
+  // A program that has ended: a child that exits at once, already waited for.
+  static pid_t Ended() {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    return ended;
+  }
 
   fs::path base_;
 };
@@ -74,18 +87,27 @@ TEST_F(DataDirTest, LeftoverTemporaryFilesFromACrashDoNotDisturb) {
   EXPECT_FALSE(fs::exists(Root() / TempOf("SaveDate.json")));
 }
 
-TEST_F(DataDirTest, StaleTemporaryFilesOfEndedProgramsAreRemoved) {
+TEST_F(DataDirTest, OnlyTheGamesOwnTemporaryFilesOfEndedProgramsAreRemoved) {
   DataDir dir(Root());
   ASSERT_TRUE(dir.Write("SaveDate.json", "kept"));
-  // A program that has ended: a child that exits at once, already waited for.
-  const pid_t ended = ::fork();
-  if (ended == 0) ::_exit(0);
-  ::waitpid(ended, nullptr, 0);
-  const std::string stale = "SaveDate.json.tmp-" + std::to_string(ended);
-  for (const std::string& name : {stale, TempOf("GlobalDate.json"), std::string("notes.tmp-x")}) Put(Root() / name, "part");
-  dir.RemoveStaleTemps();
-  // This process still runs, and a name without a process number is not a temporary file of ours.
-  EXPECT_EQ(Entries(), (std::set<std::string>{"SaveDate.json", TempOf("GlobalDate.json"), "notes.tmp-x"}));
+  const pid_t ended = Ended();
+  const std::string number = std::to_string(ended);
+  Put(Root() / TempOf("SaveDate.json", ended), "part");
+  Put(Root() / TempOf("GlobalDate.json", ended), "part");
+  // This process still runs; the rest are not the game's temporary files: the player's own files
+  // whatever their names look like, and names the game does not write.
+  const std::set<std::string> others = {TempOf("GlobalDate.json"),
+                                        "notes.txt.tmp-" + number,
+                                        "SaveDate.json.tmp-" + number,
+                                        TempOf("notes.txt", ended),
+                                        TempOf("SaveDate.json", ended) + "x",
+                                        "SaveDate.json" + std::string(DataDir::kTempMark) + "+" + number,
+                                        "notes.tmp-x"};
+  for (const std::string& name : others) Put(Root() / name, "mine");
+  dir.RemoveStaleTemps({"SaveDate.json", "GlobalDate.json"});
+  std::set<std::string> kept = others;
+  kept.insert("SaveDate.json");
+  EXPECT_EQ(Entries(), kept);
   EXPECT_EQ(dir.Read("SaveDate.json"), "kept");
 }
 
@@ -170,6 +192,89 @@ TEST_F(DataDirTest, DefaultStampIsTheLocalDateAndTime) {
   EXPECT_EQ(shape, "99999999-999999") << *moved;
 }
 
+// Whatever stands at a save file's name: only a file that does not exist is no file, and only a
+// regular file is opened (a pipe would wait for a writer forever).
+TEST_F(DataDirTest, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
+  using Found = FileText::Found;
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    Found found;
+    const char* text;
+  } found[] = {
+      {"nothing", [](const fs::path&) {}, Found::Missing, ""},
+      {"a file", [](const fs::path& at) { Put(at, "{}"); }, Found::Text, "{}"},
+      {"an empty file", [](const fs::path& at) { Put(at, ""); }, Found::Text, ""},
+      {"a link to a file",
+       [](const fs::path& at) {
+         Put(at.parent_path() / "real.json", "[]");
+         fs::create_symlink("real.json", at);
+       },
+       Found::Text, "[]"},
+      {"a link to nothing", [](const fs::path& at) { fs::create_symlink("gone.json", at); }, Found::Missing, ""},
+  };
+  const auto readAfter = [&](const std::function<void(const fs::path&)>& make) {
+    fs::remove_all(Root());
+    fs::create_directories(Root());
+    make(Root() / "SaveDate.json");
+    return DataDir(Root()).ReadText("SaveDate.json");
+  };
+  for (const auto& c : found) {
+    const FileText read = readAfter(c.make);
+    EXPECT_EQ(read.found, c.found) << c.what;
+    EXPECT_EQ(read.text, c.text) << c.what;
+    EXPECT_EQ(read.problem, "") << c.what;
+  }
+  for (const auto& unreadable : testing_support::kUnreadableFiles) {
+    const FileText read = readAfter(unreadable.make);
+    EXPECT_EQ(read.found, Found::Unreadable) << unreadable.what;
+    EXPECT_EQ(read.problem, unreadable.reason) << unreadable.what;
+    EXPECT_FALSE(DataDir(Root()).Read("SaveDate.json")) << unreadable.what;
+  }
+  EXPECT_EQ(DataDir(base_ / "no-such-folder").ReadText("SaveDate.json").found, Found::Missing);
+}
+
+TEST_F(DataDirTest, AProtectedFileIsNeitherWrittenNorDeletedNorMoved) {
+  DataDir dir(Root());
+  ASSERT_TRUE(dir.Write("SaveDate.json", "as found"));
+  dir.Protect("SaveDate.json");
+  EXPECT_TRUE(dir.IsProtected("SaveDate.json"));
+  std::string error;
+  EXPECT_FALSE(dir.Write("SaveDate.json", "new", &error));
+  EXPECT_NE(error.find("SaveDate.json"), std::string::npos) << error;
+  dir.Delete("SaveDate.json");
+  EXPECT_FALSE(dir.MoveAside("SaveDate.json"));
+  EXPECT_EQ(Entries(), std::set<std::string>{"SaveDate.json"});
+  EXPECT_EQ(dir.Read("SaveDate.json"), "as found");
+  EXPECT_TRUE(dir.Write("GlobalDate.json", "others are written")) << "only that file is kept";
+}
+
+// A save the player made a link to another place: the file there is replaced and deleted, the link stays.
+TEST_F(DataDirTest, ALinkedSaveIsWrittenThroughItsLink) {
+  const fs::path elsewhere = base_ / "synced";
+  fs::create_directories(elsewhere);
+  fs::create_directories(Root());
+  fs::create_symlink(elsewhere / "mine.json", Root() / "SaveDate.json");
+  fs::create_symlink("SaveDate.json", Root() / "GlobalDate.json");  // a link to a link
+  DataDir dir(Root());
+  std::string error;
+  ASSERT_TRUE(dir.Write("SaveDate.json", "first", &error)) << error;
+  ASSERT_TRUE(dir.Write("GlobalDate.json", "second", &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(Root() / "SaveDate.json"));
+  EXPECT_TRUE(fs::is_symlink(Root() / "GlobalDate.json"));
+  EXPECT_EQ(DataDir(elsewhere).Read("mine.json"), "second");
+  EXPECT_EQ(dir.Read("SaveDate.json"), "second");
+
+  dir.Delete("SaveDate.json");
+  EXPECT_TRUE(fs::is_symlink(Root() / "SaveDate.json"));
+  EXPECT_FALSE(fs::exists(elsewhere / "mine.json"));
+  EXPECT_EQ(dir.ReadText("SaveDate.json").found, FileText::Found::Missing);
+
+  fs::create_symlink("Loop.json", Root() / "Loop.json");
+  EXPECT_FALSE(dir.Write("Loop.json", "x", &error));
+  EXPECT_NE(error.find("Loop.json"), std::string::npos) << error;
+}
+
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
  public:
@@ -204,6 +309,28 @@ TEST(DataDirRootTest, DefaultRootHonoursXdgDataHomeElseHome) {
     ScopedEnv data("XDG_DATA_HOME", unusable);
     EXPECT_EQ(DataDir::DefaultRoot(), fs::path("/home/doctor/.local/share/dreamward")) << (unusable ? unusable : "unset");
   }
+}
+
+// Without a usable HOME the home folder comes from the password database; without any home folder
+// the saves go to a folder named beside the current one, and the note says which.
+TEST(DataDirRootTest, WithoutHomeTheUsersHomeIsUsedElseTheNoteSaysWhereTheSavesGo) {
+  ScopedEnv data("XDG_DATA_HOME", nullptr);
+  const auto user = [] { return std::optional<std::string>("/home/from-passwd"); };
+  const auto nobody = [] { return std::optional<std::string>(); };
+  for (const char* unusable : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+    ScopedEnv home("HOME", unusable);
+    const std::string label = unusable ? unusable : "unset";
+    std::string note;
+    EXPECT_EQ(DataDir::DefaultRoot(&note, user), fs::path("/home/from-passwd/.local/share/dreamward")) << label;
+    EXPECT_EQ(note, "") << label;
+    const fs::path nowhere = DataDir::DefaultRoot(&note, nobody);
+    EXPECT_EQ(nowhere, fs::current_path() / "dreamward-saves") << label;
+    EXPECT_NE(note.find(nowhere.string()), std::string::npos) << note;
+  }
+  ScopedEnv home("HOME", nullptr);
+  const passwd* me = ::getpwuid(::getuid());
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(DataDir::DefaultRoot(), fs::path(me->pw_dir) / ".local" / "share" / "dreamward");
 }
 
 }  // namespace

@@ -105,9 +105,10 @@ TEST_F(RunSeedTest, ARunFileWrittenBeforeSeedsLoadsWithoutOne) {
   old.playerDate.Gold = 321;
   old.Seed = 8;
   std::string text = RecordToJson(old);
-  const std::string member = ",\"Seed\":8";
-  ASSERT_EQ(text.substr(text.size() - member.size() - 1), member + "}");
-  text.erase(text.size() - member.size() - 1, member.size());
+  const std::string member = "\"Seed\":8,";
+  const size_t at = text.find(member);
+  ASSERT_NE(at, std::string::npos) << text;
+  text.erase(at, member.size());
 
   SaveDate read;
   std::string error;
@@ -128,7 +129,7 @@ TEST_F(RunSeedTest, TheSeedIsWrittenWithTheRun) {
   NewRun(0);
   auto text = game_.services.saves.Read(kRunFile);
   ASSERT_TRUE(text.has_value());
-  EXPECT_NE(text->find("\"Seed\":2024}"), std::string::npos) << "the last member of the run file";
+  EXPECT_NE(text->find(",\"Seed\":2024,"), std::string::npos) << *text;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/state/global_date.hpp"
 #include "game/state/save_date.hpp"
 #include "tests/support/test_folder.hpp"
+#include "tests/support/unreadable_file.hpp"
 
 namespace dw {
 namespace {
@@ -67,7 +68,7 @@ class RunHistoryTest : public ::testing::Test {
     EXPECT_TRUE(RecordFromJson(FileOf(kHistoryFile), written, error)) << error;
     return written;
   }
-  void SettleDeath() { history.Settle(PlayedRun(), Global("病栋", "猎杀者"), RunEnd::Death, "", 84); }
+  void SettleDeath() { history.Settle(history.Settling(PlayedRun(), Global("病栋", "猎杀者"), RunEnd::Death, "", 84)); }
 
   TestFolder folder_;
   std::string stamp = kStamp;
@@ -119,8 +120,8 @@ TEST(SettledRunTest, ARunWithoutDecksHasNoPair) {
 TEST_F(RunHistoryTest, SettledRunsComeBackFromTheFileInTheOrderTheyWereSettled) {
   EXPECT_EQ(history.Read(), RunHistory{});  // no file yet: an empty history, and nothing said
   SettleDeath();
-  history.Settle(PlayedRun(), Global("恶意"), RunEnd::Ending, "空白王座", 84);
-  history.Settle(SaveDate{}, Global("训练"), RunEnd::Training, "", 100);
+  history.Settle(history.Settling(PlayedRun(), Global("恶意"), RunEnd::Ending, "空白王座", 84));
+  history.Settle(history.Settling(SaveDate{}, Global("训练"), RunEnd::Training, "", 100));
 
   const RunHistory read = history.Read();
   ASSERT_EQ(read.Runs.size(), 3u);
@@ -154,7 +155,7 @@ TEST_F(RunHistoryTest, TheNewestTwoHundredRunsAreKept) {
 TEST_F(RunHistoryTest, TheKillerWaitsForTheSettlementAndIsForgottenByIt) {
   history.NoteFall("扭曲之物");
   EXPECT_EQ(Written().Fall, "扭曲之物");
-  history.Settle(PlayedRun(), Global("病栋"), RunEnd::Death, "", 84);  // the cross-run record forgot him
+  history.Settle(history.Settling(PlayedRun(), Global("病栋"), RunEnd::Death, "", 84));  // the cross-run record forgot him
   const RunHistory read = history.Read();
   EXPECT_EQ(read.Fall, "");
   ASSERT_EQ(read.Runs.size(), 1u);
@@ -162,7 +163,7 @@ TEST_F(RunHistoryTest, TheKillerWaitsForTheSettlementAndIsForgottenByIt) {
 
   // A fall that was never settled does not pass to the next run's ending.
   history.NoteFall("猎杀者");
-  history.Settle(PlayedRun(), Global("病栋"), RunEnd::Ending, "回归", 84);
+  history.Settle(history.Settling(PlayedRun(), Global("病栋"), RunEnd::Ending, "回归", 84));
   EXPECT_EQ(history.Read().Fall, "");
 }
 
@@ -212,6 +213,43 @@ TEST_F(RunHistoryTest, ADamagedHistoryThatCannotBeMovedAsideIsNeverWrittenOver) 
   EXPECT_EQ(FileOf(kHistoryFile), "{\"Runs\":[");
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_NE(notices[0].find("无法另存"), std::string::npos) << notices[0];
+}
+
+// A history that is there but cannot be read is kept as it is, with one notice: no settlement writes
+// over it, and a fall does not either.
+class UnreadableHistoryTest : public RunHistoryTest,
+                              public ::testing::WithParamInterface<testing_support::UnreadableFile> {};
+
+TEST_P(UnreadableHistoryTest, IsKeptAsItIsAndToldOfOnce) {
+  fs::create_directories(saves.Root());
+  const fs::path at = saves.Root() / kHistoryFile;
+  GetParam().make(at);
+  history.NoteFall("猎杀者");
+  EXPECT_TRUE(notices.empty()) << "left for the settlement to tell of";
+  EXPECT_EQ(history.Read(), RunHistory{});
+  SettleDeath();
+  history.NoteFall("猎杀者");
+  EXPECT_EQ(history.Read(), RunHistory{});
+  EXPECT_TRUE(GetParam().untouched(at));
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find(std::string("存档文件 ") + kHistoryFile + " 无法读取"), std::string::npos) << notices[0];
+  EXPECT_NE(notices[0].find(GetParam().reason), std::string::npos) << notices[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableHistoryTest, ::testing::ValuesIn(testing_support::kUnreadableFiles),
+                         [](const auto& test) { return std::string(test.param.what); });
+
+// A history of a newer version keeps what this version does not know through every write.
+TEST_F(RunHistoryTest, ANewerHistoryKeepsWhatThisVersionDoesNotKnow) {
+  const std::string future = R"("Stats":{"Best":3},"Tags":["快"])";
+  Put(kHistoryFile, R"({"Runs":[{"Day":2,"Pet":"猫"}],"Version":4,)" + future + "}");
+  ASSERT_EQ(history.Read().Runs.size(), 1u);
+  history.NoteFall("猎杀者");
+  SettleDeath();
+  EXPECT_EQ(Written().Runs.size(), 2u);
+  EXPECT_NE(FileOf(kHistoryFile).find(R"(,"Version":1,)" + future + "}"), std::string::npos) << FileOf(kHistoryFile);
+  ASSERT_EQ(notices.size(), 1u) << "told once";
+  EXPECT_NE(notices[0].find("来自更新版本的游戏"), std::string::npos) << notices[0];
 }
 
 TEST_F(RunHistoryTest, AFailedWriteIsToldAndGoesNoFurther) {

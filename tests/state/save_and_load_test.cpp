@@ -23,6 +23,7 @@
 #include "game/content/content.hpp"
 #include "game/run/reward_true.hpp"
 #include "tests/support/test_folder.hpp"
+#include "tests/support/unreadable_file.hpp"
 
 namespace dw {
 namespace {
@@ -88,6 +89,7 @@ SaveDate FullRun() {
   run.MyList.push_back(Point(1, 0, false));
   run.MyList.push_back(Point(2, 1, true));
   run.SaveedPoint = {Vec2{2, 1}};
+  run.RunId = "20261223-201500-1-1";  // a file without one gets one as it is loaded
   return run;
 }
 
@@ -453,6 +455,102 @@ TEST_F(SaveAndLoadTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
   EXPECT_EQ(FileOf(kRunFile), "{\"FightCount\":");
   EXPECT_TRUE(valueTip.Triggers().empty());
   EXPECT_EQ(FileOf(kGlobalFile), RecordToJson(res.GlobalDate));
+}
+
+// A file that is there but cannot be read is no save: it is kept as it is for the rest of the
+// session, the player is told once, and nothing writes over it or deletes it.
+class UnreadableFileTest
+    : public SaveAndLoadTest,
+      public ::testing::WithParamInterface<std::tuple<const char*, testing_support::UnreadableFile>> {
+ protected:
+  const std::string file = std::get<0>(GetParam());
+  const testing_support::UnreadableFile& unreadable = std::get<1>(GetParam());
+};
+
+TEST_P(UnreadableFileTest, IsKeptAsItIsAndToldOf) {
+  const bool run = file == kRunFile;
+  fs::create_directories(Root());
+  unreadable.make(Root() / file);
+  const GlobalDate globalBefore = res.GlobalDate;
+
+  // The title does not offer to continue a run it cannot read.
+  EXPECT_EQ(persist.HasRun(), false);
+  run ? persist.Load() : persist.LoadGlobal();
+  ASSERT_EQ(notices.size(), 1u) << "told once";
+  EXPECT_NE(notices[0].find("存档文件 " + file + " 无法读取"), std::string::npos) << notices[0];
+  EXPECT_NE(notices[0].find("本次游戏不会写入该文件"), std::string::npos) << notices[0];
+  EXPECT_NE(notices[0].find(unreadable.reason), std::string::npos) << notices[0];
+  EXPECT_EQ(res.GlobalDate, globalBefore);
+
+  persist.Save();
+  persist.SaveGlob();
+  persist.StartSenSave();
+  run ? persist.Del() : persist.GloDel();
+  EXPECT_TRUE(unreadable.untouched(Root() / file));
+  EXPECT_EQ(valueTip.Triggers().empty(), run) << "a save is claimed only when there was one";
+  EXPECT_EQ(notices.size(), 1u);
+  const std::string other = run ? kGlobalFile : kRunFile;
+  EXPECT_TRUE(saves.Exists(other)) << "the other file is saved as ever";
+  // Another screen of the same session finds it kept, without a second notice.
+  SaveAndLoad next(res, SaveAndLoadLinks{saves, clock, advert, reward, [](ScreenId) {},
+                                         [this](const std::string& notice) { notices.push_back(notice); }});
+  run ? next.Load() : next.LoadGlobal();
+  next.StartSenSave();
+  EXPECT_TRUE(unreadable.untouched(Root() / file));
+  EXPECT_EQ(notices.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableFileTest,
+                         ::testing::Combine(::testing::Values(kRunFile, kGlobalFile),
+                                            ::testing::ValuesIn(testing_support::kUnreadableFiles)),
+                         [](const auto& test) {
+                           std::string name = std::string(std::get<0>(test.param)) + std::get<1>(test.param).what;
+                           name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
+                           return name;
+                         });
+
+// A file of a newer version: what this version knows is used, the rest is kept and written back
+// unchanged, and the player is told.
+TEST_F(SaveAndLoadTest, ANewerFileKeepsWhatThisVersionDoesNotKnow) {
+  const std::string future = R"("Future":{"Pets":["猫",1.5,null]},"zz":-7)";
+  Put(kGlobalFile, R"({"FatePoint":1234,)" + future + R"(,"canPlay":"梦魇","Version":9})");
+  Put(kRunFile, R"({"FightCount":3,"Version":9,)" + future + "}");
+
+  persist.LoadGlobal();
+  persist.Load();
+  EXPECT_EQ(res.GlobalDate.FatePoint, 1234);
+  EXPECT_EQ(res.GlobalDate.canPlay, "梦魇");
+  EXPECT_EQ(res.SaveDate.FightCount, 3);
+  ASSERT_EQ(notices.size(), 2u);
+  for (const std::string& notice : notices) {
+    EXPECT_NE(notice.find("来自更新版本的游戏"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("其余内容原样保留"), std::string::npos) << notice;
+  }
+
+  res.GlobalDate.FatePoint = 1000;
+  persist.SaveGlob();
+  persist.Save();
+  for (const char* file : {kGlobalFile, kRunFile}) {
+    const std::string written = FileOf(file);
+    EXPECT_NE(written.find(R"("Version":1,)" + future + "}"), std::string::npos) << written;
+  }
+  EXPECT_NE(FileOf(kGlobalFile).find(R"({"FatePoint":1000,)"), std::string::npos);
+  EXPECT_EQ(notices.size(), 2u);
+
+  // A new run begins a new file: nothing of the old run goes into it.
+  persist.Del();
+  persist.Save();
+  EXPECT_EQ(FileOf(kRunFile).find("Future"), std::string::npos) << FileOf(kRunFile);
+}
+
+TEST_F(SaveAndLoadTest, AFileOfAnOlderFormIsReadSilentlyAndWrittenInThisOne) {
+  Put(kGlobalFile, R"({"FatePoint":5})");
+  persist.LoadGlobal();
+  EXPECT_EQ(res.GlobalDate.Version, 0);
+  persist.SaveGlob();
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(FileOf(kGlobalFile), RecordToJson(res.GlobalDate));
+  EXPECT_EQ(res.GlobalDate.Version, kSaveForm);
 }
 
 TEST_F(SaveAndLoadTest, ALeftoverTemporaryFileDoesNotDisturbLoading) {
