@@ -13,14 +13,15 @@ namespace dw {
 namespace {
 
 // How each way of ending reads: the cause between `before` and `after`, else `plain` (the training
-// names no cause).
+// and a run settled for a new one name no cause).
 struct EndWords {
   std::string_view ended, before, after, plain;
 };
-constexpr std::array<EndWords, 3> kEndWords = {{
+constexpr std::array<EndWords, 4> kEndWords = {{
     {"death", "倒在了「", "」面前", "倒在了梦里"},
     {"ending", "抵达结局「", "」", "走到了梦的尽头"},
     {"training", "", "", "通过了梦海的训练"},
+    {"abandoned", "", "", "为新的梦境让了路"},
 }};
 constexpr std::string_view kWokeUp = "这场梦醒了";  // a record of a kind this game does not know
 

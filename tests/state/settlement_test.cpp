@@ -119,7 +119,8 @@ TEST_F(OneStepSettlementTest, EveryRunHasAnIdOfItsOwnAndAnOlderFileGetsOne) {
     game_.Open(ScreenId::Title);
     Call("SaveAndLoad.StartSenSave");
     ids.insert(Written<SaveDate>(kRunFile).RunId);
-    // The cross-run record is reset each time and the clock stands still: the ids still differ.
+    // The cross-run record is reset each time, and the three start within a second or so: the ids
+    // still differ.
     std::filesystem::remove(saves_ / kGlobalFile);
   }
   EXPECT_EQ(ids.size(), 3u);

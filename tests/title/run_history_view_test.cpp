@@ -40,6 +40,7 @@ TEST(RunCardTest, SaysHowTheRunEnded) {
       {SettledAs("ending", "命运的裂隙"), "抵达结局「命运的裂隙」 · 第9天 · 12场战斗 · 获得84命运点数"},
       {SettledAs("ending", ""), "走到了梦的尽头 · 第9天 · 12场战斗 · 获得84命运点数"},
       {SettledAs("training", "训练结束"), "通过了梦海的训练 · 第9天 · 12场战斗 · 获得84命运点数"},
+      {SettledAs("abandoned", ""), "为新的梦境让了路 · 第9天 · 12场战斗 · 获得84命运点数"},
       {SettledAs("sleepwalking", "?"), "这场梦醒了 · 第9天 · 12场战斗 · 获得84命运点数"},  // a kind this game never wrote
   };
   for (const Case& c : cases) EXPECT_EQ(RunCardOf(c.run).line, c.line);
