@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   std::string noData;
   const auto data = line->dataDir.empty() ? dw::ShippedData(argv[0], noData) : fs::path(line->dataDir);
   if (line->action == Action::Version) {
-    std::cout << "dreamward " << DREAMWARD_VERSION << "\ndata folder: " << (data ? data->string() : noData) << "\n";
+    std::cout << "dreamward " << DREAMWARD_VERSION << "\ndata folder: " << (data ? data->string() : "none") << "\n";
     return 0;
   }
   if (!data) return Fail(noData, 1);
