@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/state/save_and_load.hpp"
 #include "tests/support/game_fixture.hpp"
 
 namespace dw {
@@ -51,6 +52,21 @@ TEST_F(SaveFailureTest, ARunThatCouldNotBeWrittenIsNotEnteredAndThePlayerIsTold)
   Frame(3.6);
   ASSERT_EQ(On(), ScreenId::Game);
   EXPECT_EQ(Con().links.res.SaveDate.Cards.at(1).Name, "梦行");
+}
+
+TEST_F(SaveFailureTest, ARunFileKeptAsItWasFoundIsNotPlayedOver) {
+  // A folder where the run file belongs: it cannot be read, so it is kept and never written over.
+  std::filesystem::create_directories(saves_ / kRunFile / "in-the-way");
+  game_.Open(ScreenId::Title);
+  Click("Canvas/Notice/Close");
+  Click("Canvas/NewRun");
+  Click("Canvas/CharChose/GoOn");
+  Click("Canvas/SpeGift/Story");
+  Click("Canvas/StoryChose/Panel/SickHouse");
+  Frame(3.6);
+  ASSERT_EQ(On(), ScreenId::Title) << "the run chosen would have been played without a save";
+  EXPECT_NE(NoticeText().find("存档文件 SaveDate.json 无法读取"), std::string::npos) << NoticeText();
+  EXPECT_TRUE(std::filesystem::is_directory(saves_ / kRunFile / "in-the-way"));
 }
 
 TEST_F(SaveFailureTest, TheGameStaysOnAScreenWhoseLastSaveFailed) {
