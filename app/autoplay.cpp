@@ -6,14 +6,16 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <map>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "engine/json_out.hpp"
+#include "app/stop_signals.hpp"
 #include "game/bot/bot.hpp"
+#include "game/bot/bot_folders.hpp"
+#include "game/bot/bot_report.hpp"
 #include "game/screens/game.hpp"
 #include "game/title/characters.hpp"
 
@@ -23,50 +25,11 @@ namespace {
 
 constexpr std::string_view kModes[] = {"病栋", "梦魇", "恶意", "训练"};
 
-// Where a worker's game keeps its save files: memory-backed when the machine has it, since the bot
-// saves at every map point and nothing of it needs to outlive the run.
-std::filesystem::path WorkerSaves(unsigned worker) {
-  std::error_code ec;
-  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                                                   : std::filesystem::temp_directory_path();
-  return base / ("dreamward-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(worker));
-}
-
 bool ValidPair(const std::string& pair) {
   const size_t plus = pair.find('+');
   if (plus == std::string::npos) return false;
   const std::string left = pair.substr(0, plus), right = pair.substr(plus + 1);
   return left != right && FindCharacter(left) && FindCharacter(right);
-}
-
-std::string Summary(const std::vector<BotRun>& runs, double seconds) {
-  std::map<std::string, int> ended;
-  int failures = 0;
-  for (const BotRun& run : runs) {
-    ++ended[run.ended];
-    failures += run.Failed() ? 1 : 0;
-  }
-  JsonOut out;
-  out.BeginObject();
-  out.Key("summary");
-  out.Bool(true);
-  out.Key("runs");
-  out.Int(static_cast<std::int64_t>(runs.size()));
-  out.Key("failures");
-  out.Int(failures);
-  out.Key("ended");
-  out.BeginObject();
-  for (const auto& [how, count] : ended) {
-    out.Key(how);
-    out.Int(count);
-  }
-  out.EndObject();
-  out.Key("seconds");
-  out.Float(static_cast<float>(seconds));
-  out.Key("runsPerSecond");
-  out.Float(static_cast<float>(seconds > 0 ? static_cast<double>(runs.size()) / seconds : 0));
-  out.EndObject();
-  return out.Take();
 }
 
 // The script that replays `run`: what it was and how to play it again, the bot's commands, and
@@ -104,17 +67,22 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     return 2;
   }
   const auto started = std::chrono::steady_clock::now();
+  // Before the players start, so that they hold the signals back too.
+  StopSignals signals;
+  const std::filesystem::path root = BotFoldersRoot();
+  RemoveLeftBotFolders(root);
   const size_t count = static_cast<size_t>(std::max(options.runs, 0));
   BotRecord record;
-  std::vector<BotRun> runs(count);
+  std::optional<BotRun> recorded;
+  BotReport report(out);
   unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
   threads = static_cast<unsigned>(std::min<size_t>(threads, std::max<size_t>(count, 1)));
   std::atomic<size_t> next{0};
   std::atomic<bool> broken{false};
-  std::vector<std::thread> workers;
-  for (unsigned worker = 0; worker < threads; ++worker) {
-    workers.emplace_back([&, worker] {
-      const auto saves = WorkerSaves(worker);
+  std::vector<std::thread> players;
+  for (unsigned player = 0; player < threads; ++player) {
+    players.emplace_back([&, player] {
+      const auto saves = BotFolder(root, ::getpid(), player);
       {
         Game game(GameOptions{options.data, options.mod, saves, options.seed});
         std::vector<std::string> problems;
@@ -124,10 +92,13 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
         }
         Bot bot(game);
         if (!options.record.empty()) bot.Record(&record);
-        // Runs are independent: which worker plays one does not change how it goes.
-        for (size_t i; (i = next++) < count;) {
+        // Runs are independent: which player plays one does not change how it goes. A signal stops
+        // the players between runs, so that every run begun is reported and its folder removed.
+        for (size_t i; !signals.Stop() && (i = next++) < count;) {
           const std::string mode = options.mode.empty() ? std::string(kModes[i % std::size(kModes)]) : options.mode;
-          runs[i] = bot.Play(options.seed + i, mode, options.pair);
+          const BotRun run = bot.Play(options.seed + i, mode, options.pair);
+          report.Add(i, run);
+          if (!options.record.empty()) recorded = run;  // --record plays one run
         }
         game.Close();
       }
@@ -135,26 +106,25 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
       std::filesystem::remove_all(saves, ec);
     });
   }
-  for (std::thread& worker : workers) worker.join();
+  for (std::thread& player : players) player.join();
   if (broken) {
     errors << "dreamward: the game's data is broken (see --check-content); the bot cannot play\n";
     return 1;
   }
-  bool failed = false;
-  if (!options.record.empty() && !runs.empty()) {
+  bool failed = report.AnyFailed();
+  if (recorded) {
     std::ofstream file(options.record, std::ios::binary);
-    file << RecordedScript(runs.front(), options.pair, record.Take());
+    file << RecordedScript(*recorded, options.pair, record.Take());
     if (!file.flush()) {
       errors << "dreamward: cannot write the record " << options.record.string() << "\n";
       failed = true;
     }
   }
-  for (const BotRun& run : runs) {
-    out << run.ToJson() << "\n";
-    failed = failed || run.Failed();
-  }
-  out << Summary(runs, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()) << "\n";
-  return failed ? 1 : 0;
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  out << report.Summary(seconds, signals.Caught() != 0) << "\n";
+  out.flush();
+  signals.PassOn();
+  return failed || signals.Caught() ? 1 : 0;
 }
 
 }  // namespace dw

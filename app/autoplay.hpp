@@ -17,8 +17,14 @@ struct AutoplayOptions {
   std::filesystem::path record;  // write the one run played as a driver script here
 };
 
-// 0 when every run reached its end, 1 when any failed (its line says why) or the record could not
-// be written, 2 for a mode there is not or a record asked of more than one run.
+// Each run's line is written as the run ends (in the order of the runs), then the summary line.
+// The players' save folders (under BotFoldersRoot) are removed when they are done, and those a
+// killed bot left are removed at the start. SIGINT, SIGTERM or SIGHUP stop the players after the
+// runs they are playing: those are reported, the summary says "interrupted", the folders go, then
+// the signal ends the program.
+// 0 when every run reached its end, 1 when any failed (its line says why), the record could not
+// be written or a signal stopped the runs, 2 for a mode there is not or a record asked of more
+// than one run.
 int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream& errors);
 
 }  // namespace dw

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <string_view>
 
+#include "engine/audio.hpp"
 #include "engine/node.hpp"
 #include "game/screens/game.hpp"
 #include "game/title/characters.hpp"
@@ -68,8 +70,11 @@ BotRun Bot::Play(std::uint64_t seed, const std::string& mode, const std::string&
   refused_.clear();
   recent_.clear();
 
-  // Each run starts as a new player's would: no run file, no cross-run record.
+  // Each run starts as a new player's would: no run file, no cross-run record. Nothing listens to
+  // the bot, so it hears into a fresh silent output each run: the sounds of the runs before are not
+  // kept (thousands of runs kept them all).
   game_.Close();
+  game_.services.audio = std::make_unique<SilentAudio>();
   game_.services.saves.Delete("SaveDate.json");
   game_.services.saves.Delete("GlobalDate.json");
   game_.services.random.Seed(seed);

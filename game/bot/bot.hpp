@@ -76,7 +76,8 @@ class Bot {
  public:
   explicit Bot(Game& game, BotLimits limits = {});
 
-  // Plays one run from the title screen on fresh save files. `pair` may be empty: one is drawn.
+  // Plays one run from the title screen on fresh save files, into a fresh silent sound output (the
+  // game's audio is replaced). `pair` may be empty: one is drawn.
   BotRun Play(std::uint64_t seed, const std::string& mode, const std::string& pair = "");
 
   // Writes down everything the bot does from now on (nullptr: nothing), with a screenshot command

@@ -2,6 +2,7 @@
 // plays the same run.
 #include <gtest/gtest.h>
 
+#include "engine/audio.hpp"
 #include "game/bot/bot.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -31,6 +32,19 @@ TEST_F(BotTest, TheSameSeedPlaysTheSameRun) {
   bot.Play(12, "梦魇");  // a run between leaves nothing behind
   EXPECT_EQ(bot.Play(11, "病栋").ToJson(false), first);
   EXPECT_NE(bot.Play(13, "病栋").ToJson(false), first);
+}
+
+// Runs in a row keep nothing of each other: the sounds the game remembers headless are those of the
+// last run alone (thousands of runs kept every sound of each, some thirteen kilobytes a run).
+TEST_F(BotTest, ARunKeepsNoSoundOfTheRunsBefore) {
+  Bot bot(game_);
+  const auto heard = [this] { return static_cast<const SilentAudio&>(*game_.services.audio).sounds; };
+  bot.Play(1, "训练");
+  const std::vector<std::string> alone = heard();
+  ASSERT_FALSE(alone.empty());
+  for (std::uint64_t seed = 2; seed <= 200; ++seed) bot.Play(seed, "训练");
+  bot.Play(1, "训练");
+  EXPECT_EQ(heard(), alone);
 }
 
 TEST_F(BotTest, PlaysTheGivenPair) {
