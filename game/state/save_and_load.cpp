@@ -65,7 +65,8 @@ template <class T> bool SaveAndLoad::WriteFile(const char* file, T& record) {
   if (FileOf(file).Write(record, error)) return Saved(file);
   // A file kept as it was found gives no error: the player was told at load time, and is told again
   // only when the game would switch screens over what it could not save.
-  if (error.empty()) Unsaved(file, std::string("存档文件 ") + file + " 无法读取，本次不会覆盖它，进度没有保存（处理好之后重新启动游戏）。");
+  if (error.empty())
+    Unsaved(file, std::string("存档文件 ") + file + " 无法读取，本次不会覆盖它，进度没有保存（处理好之后重新启动游戏）。");
   else links_.notify(Unsaved(file, "进度保存失败，原来的存档保持不变。\n" + error));
   return false;
 }

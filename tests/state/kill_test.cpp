@@ -130,6 +130,9 @@ struct SettlementFiles {
   size_t recorded = 0;  // records in the history, which holds no other run
   bool runOnFile = false;
   bool operator==(const SettlementFiles&) const = default;
+  friend void PrintTo(const SettlementFiles& files, std::ostream* out) {
+    *out << "{paid " << files.paid << ", recorded " << files.recorded << ", run on file " << files.runOnFile << "}";
+  }
 };
 
 constexpr int kRunWorth = 2 * 6 + 1 * 12;
@@ -197,8 +200,7 @@ TEST(KillTest, ASettlementKilledAtEachOfItsWritesIsLeftUndoneOrDoneOnce) {
   // history, after the deletion.
   for (const SettlementFiles& between : {SettlementFiles{true, 0, true}, SettlementFiles{true, 1, true}, settled})
     EXPECT_NE(std::find(killedAt.begin(), killedAt.end(), between), killedAt.end())
-        << "no kill left paid " << between.paid << ", recorded " << between.recorded << ", run on file "
-        << between.runOnFile;
+        << "no kill left " << ::testing::PrintToString(between);
   fs::remove_all(folder);
 }
 
