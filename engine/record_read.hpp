@@ -129,9 +129,10 @@ template <class T> UnknownMembers UnknownOf(const Json& json, const T& record) {
   if constexpr (Record<T>) {
     FieldNames fields;
     T::Fields(record, fields);
-    for (const auto& [name, value] : json.items()) {
+    for (auto member = json.begin(); member != json.end(); ++member) {
+      const std::string& name = member.key();
       const bool known = std::any_of(fields.names.begin(), fields.names.end(), [&](const char* field) { return name == field; });
-      if (!known) unknown.members.emplace_back(name, value.dump());
+      if (!known) unknown.members.emplace_back(name, member->dump());
     }
   }
   return unknown;
