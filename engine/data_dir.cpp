@@ -140,7 +140,11 @@ FileText DataDir::ReadText(const std::string& name) const {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return failure(errno);
   FileText read{FileText::Found::Text, {}, {}};
-  if (::fstat(fd, &found) != 0 || !S_ISREG(found.st_mode)) read = unreadable(KindOf(found.st_mode));
+  if (::fstat(fd, &found) != 0) {
+    read = unreadable(std::strerror(errno));
+  } else if (!S_ISREG(found.st_mode)) {
+    read = unreadable(KindOf(found.st_mode));
+  }
   char buffer[1 << 16];
   ssize_t got;
   while (read.found == FileText::Found::Text && (got = ::read(fd, buffer, sizeof buffer)) != 0) {
