@@ -40,7 +40,7 @@ int RunToFileEvent(const std::vector<std::string>& argv, int killAfter) {
     const int quiet = ::open("/dev/null", O_WRONLY);
     ::dup2(quiet, 1);
     ::dup2(quiet, 2);
-    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(126);  // not allowed here
     ::raise(SIGSTOP);  // the tracer sets its options before the program starts
     ::execv(args[0], args.data());
     ::_exit(127);
