@@ -141,9 +141,10 @@ int RunWindow(Game& game, const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // smooth pictures at any window size
   // A screenshot neither reads nor keeps the player's settings: it shows what its command line asks,
   // the same on every machine.
-  std::optional<KeptSettingsRead> kept;
-  if (options.screenshot.empty()) kept = ReadKeptSettings(game.services.saves);
-  const WindowSettings opening = Opening(options, kept ? kept->settings : SettingsDate{});
+  const bool keeping = options.screenshot.empty();
+  std::string settingsNotice;
+  const WindowSettings opening =
+      Opening(options, keeping ? game.services.settings.Read(game.services.saves, settingsNotice) : SettingsDate{});
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (opening.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   WindowHandle window(
@@ -173,14 +174,12 @@ int RunWindow(Game& game, const WindowOptions& options) {
   struct WindowServices {
     Game& game;
     LateAudio* audio;
-    WindowServices(Game& g, SDL_Window* window, WindowKeeper& windowKept, const std::optional<KeptSettingsRead>& kept)
-        : game(g) {
+    WindowServices(Game& g, SDL_Window* window, WindowKeeper& windowKept, bool keeping) : game(g) {
       auto late = std::make_unique<LateAudio>();
       audio = late.get();
       game.services.audio = std::move(late);
       game.services.toggleFullscreen = [window, &windowKept] { ToggleFullscreen(window, windowKept); };
-      if (kept)
-        game.services.settings.Keep(game.services.saves, *kept, [&game = game](const std::string& message) { NotifyPlayer(game, message); });
+      if (keeping) game.services.settings.Keep([&game = game](const std::string& message) { NotifyPlayer(game, message); });
     }
     ~WindowServices() {
       game.services.settings.StopKeeping();
@@ -188,10 +187,10 @@ int RunWindow(Game& game, const WindowOptions& options) {
       game.services.audio = std::make_unique<SilentAudio>();
       game.services.toggleFullscreen = {};
     }
-  } windowServices(game, window.get(), windowKept, kept);
+  } windowServices(game, window.get(), windowKept, keeping);
 
   game.Open(options.screen);
-  if (kept && !kept->notice.empty()) NotifyPlayer(game, kept->notice);
+  if (!settingsNotice.empty()) NotifyPlayer(game, settingsNotice);
   const WindowOptions::Screenshot screenshot = [&](const std::string& name, std::string& why) {
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);  // the letterbox
     SDL_RenderClear(renderer.get());

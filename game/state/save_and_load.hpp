@@ -13,6 +13,7 @@
 #include "game/state/run_history.hpp"
 #include "game/state/save_date.hpp"
 #include "game/state/save_file.hpp"
+#include "game/state/settings_file.hpp"
 
 namespace dw {
 
@@ -26,7 +27,7 @@ class RewardTrue;
 inline constexpr const char* kRunFile = "SaveDate.json";
 inline constexpr const char* kGlobalFile = "GlobalDate.json";
 // The game's own files in the save folder, whose leftover temporary files a start removes.
-inline const std::vector<std::string> kSaveFiles = {kRunFile, kGlobalFile, kHistoryFile};
+inline const std::vector<std::string> kSaveFiles = {kRunFile, kGlobalFile, kHistoryFile, kSettingsFile};
 inline constexpr int kModeUnlockPrice = 500;
 
 // What a run pays at its settlement: 6 fate points per battle won and 12 per relic.

@@ -1,12 +1,11 @@
 #pragma once
 // The player's settings, written to "Settings.json" in the save folder in this field order and
-// restored at the next launch. A new setting is one more member and one more entry in Fields.
+// restored at the next launch. A new setting is one more member and its entry in Fields (with its
+// range, for a number).
 #include <algorithm>
 #include <vector>
 
 namespace dw {
-
-inline constexpr int kSettingsVersion = 1;  // the form of the file this version writes
 
 // The texts' typewriter and the battles' time scale step within these.
 inline constexpr int kMinTextSpeed = 10, kMaxTextSpeed = 50, kTextSpeedStep = 10;
@@ -24,6 +23,12 @@ inline int StepTextSpeed(int speed, int how) {
   return static_cast<int>(std::clamp<long long>(stepped, kMinTextSpeed, kMaxTextSpeed));
 }
 
+// The range a number of the settings keeps to, as a rule after its field: a value out of it that is
+// read from the file is brought into it, and the player is told.
+struct Within {
+  int low, high;
+};
+
 struct SettingsDate {
   // Each music track's volume, 0 to 1 (the controls step the music and the battle tracks as two
   // groups); empty: the content's starting volumes.
@@ -32,11 +37,12 @@ struct SettingsDate {
   int GameSpeed = 1;   // the battles' and dice boards' time scale
   bool Fullscreen = false;
   int Width = 0, Height = 0;  // the window's size when it is not full screen; 0 x 0 when none is kept
-  int Version = 0;  // the form the file was written in (0: none given); always the last member
+  int Version = 0;  // the save form the file was written in (see save_file.hpp); always the last member
 
   bool operator==(const SettingsDate&) const = default;
   template <class S, class V> static void Fields(S& s, V& v) {
-    v("Volumes", s.Volumes); v("TextSpeed", s.TextSpeed); v("GameSpeed", s.GameSpeed);
+    v("Volumes", s.Volumes); v("TextSpeed", s.TextSpeed, Within{kMinTextSpeed, kMaxTextSpeed});
+    v("GameSpeed", s.GameSpeed, Within{kMinGameSpeed, kMaxGameSpeed});
     v("Fullscreen", s.Fullscreen); v("Width", s.Width); v("Height", s.Height);
     v("Version", s.Version);
   }

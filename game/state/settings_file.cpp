@@ -6,7 +6,6 @@
 #include "engine/data_dir.hpp"
 #include "engine/record_read.hpp"
 #include "game/audio/audio_con.hpp"
-#include "game/state/damaged_save.hpp"
 
 DW_RECORD_IO(dw::SettingsDate)
 
@@ -16,14 +15,18 @@ namespace {
 
 constexpr double kChangeRest = 0.5;  // seconds without a further change before it is written
 
-// Brings `value` into [low, high]; `wrong` says what it was when it was not.
-void Clamp(const char* member, int& value, int low, int high, std::vector<std::string>& wrong) {
-  const int kept = std::clamp(value, low, high);
-  if (kept == value) return;
-  wrong.push_back(std::string(member) + " " + std::to_string(value) + " 不在 " + std::to_string(low) + " 到 " +
-                  std::to_string(high) + " 之间，改为 " + std::to_string(kept));
-  value = kept;
-}
+// Brings each number that has a range into it, with a line in `wrong` for each that was not.
+struct RangeCheck {
+  std::vector<std::string>& wrong;
+  template <class T> void operator()(const char*, T&) {}
+  void operator()(const char* member, int& value, Within within) {
+    const int kept = std::clamp(value, within.low, within.high);
+    if (kept == value) return;
+    wrong.push_back(std::string(member) + " " + std::to_string(value) + " 不在 " + std::to_string(within.low) + " 到 " +
+                    std::to_string(within.high) + " 之间，改为 " + std::to_string(kept));
+    value = kept;
+  }
+};
 
 // What of `settings` is out of range, brought into range or left out, a line each.
 std::vector<std::string> CheckRanges(SettingsDate& settings) {
@@ -38,8 +41,8 @@ std::vector<std::string> CheckRanges(SettingsDate& settings) {
     wrong.push_back("Volumes 有不在 0 到 1 之间的音量，已调到范围之内");
     for (float& volume : settings.Volumes) volume = std::clamp(volume, 0.0f, 1.0f);
   }
-  Clamp("TextSpeed", settings.TextSpeed, kMinTextSpeed, kMaxTextSpeed, wrong);
-  Clamp("GameSpeed", settings.GameSpeed, kMinGameSpeed, kMaxGameSpeed, wrong);
+  RangeCheck check{wrong};
+  SettingsDate::Fields(settings, check);
   if ((settings.Width != 0 || settings.Height != 0) && !WindowSizeInBounds(settings.Width, settings.Height)) {
     wrong.push_back("窗口大小 " + std::to_string(settings.Width) + "x" + std::to_string(settings.Height) +
                     " 没有屏幕能显示，改用默认大小");
@@ -48,48 +51,45 @@ std::vector<std::string> CheckRanges(SettingsDate& settings) {
   return wrong;
 }
 
-// The notice for the values of `file` that were out of range; empty when none was.
-std::string RangeNotice(const std::string& file, const std::vector<std::string>& wrong) {
-  if (wrong.empty()) return "";
-  std::string notice = "设置文件 " + file + " 中有不可用的值，本次已改正：";
+// `notice` with the values of `file` that were out of range after it.
+void TellRanges(std::string& notice, const std::string& file, const std::vector<std::string>& wrong) {
+  if (wrong.empty()) return;
+  notice += (notice.empty() ? "" : "\n") + ("设置文件 " + file + " 中有不可用的值，本次已改正：");
   for (const std::string& line : wrong) notice += "\n" + line;
-  return notice;
 }
 
 }  // namespace
 
-KeptSettingsRead ReadKeptSettings(DataDir& saves) {
-  KeptSettingsRead read;
-  std::string error;
-  if (const auto text = saves.Read(kSettingsFile)) {
-    if (RecordFromJson(*text, read.settings, error)) {
-      read.notice = RangeNotice(kSettingsFile, CheckRanges(read.settings));
-    } else {
-      read.writable = SetAsideDamaged(saves, kSettingsFile, error, "本次使用默认设置",
-                                      [&read](const std::string& notice) { read.notice = notice; });
-    }
-  } else if (const auto old = saves.Read(kOldWindowFile)) {
+SettingsDate KeptSettings::Read(DataDir& saves, std::string& notice) {
+  read_ = {};
+  told_.clear();
+  folded_ = false;
+  file_.emplace(saves, kSettingsFile, "本次使用默认设置", [this](const std::string& told) { told_ = told; });
+  if (saves.ReadText(kSettingsFile).found != FileText::Found::Missing) {
+    if (file_->Read(read_)) TellRanges(told_, kSettingsFile, CheckRanges(read_));
+  } else if (const FileText old = saves.ReadText(kOldWindowFile); old.found != FileText::Found::Missing) {
     // Its members are the window's of this record; written in the settings file, it is not read again.
-    read.folded = true;
-    if (RecordFromJson(*old, read.settings, error))
-      read.notice = RangeNotice(kOldWindowFile, CheckRanges(read.settings));
+    folded_ = true;
+    std::string error = old.problem;
+    if (old.found == FileText::Found::Text && RecordFromJson(old.text, read_, error))
+      TellRanges(told_, kOldWindowFile, CheckRanges(read_));
     else
-      read.notice = std::string("旧的窗口设置 ") + kOldWindowFile + " 无法读取，本次使用默认设置；它仍留在存档文件夹中。\n(" + error + ")";
+      told_ = std::string("旧的窗口设置 ") + kOldWindowFile + " 无法读取，本次使用默认设置；它仍留在存档文件夹中。\n(" + error + ")";
   }
-  return read;
+  notice = told_;
+  return read_;
 }
 
-void KeptSettings::Keep(DataDir& saves, const KeptSettingsRead& read, Notify notify) {
-  values = read.settings;
-  values.Version = kSettingsVersion;  // what this version writes is of its own form
-  saves_ = read.writable ? &saves : nullptr;  // the player was told why not
+void KeptSettings::Keep(Notify notify) {
+  values = read_;
   notify_ = std::move(notify);
-  if (read.folded) Write();
+  keeping_ = true;
+  if (folded_) Write();
 }
 
 void KeptSettings::StopKeeping() {
   if (unsavedFor_) Write();
-  saves_ = nullptr;
+  keeping_ = false;
   notify_ = {};
 }
 
@@ -105,9 +105,10 @@ void KeptSettings::Pass(double seconds) {
 
 void KeptSettings::Write() {
   unsavedFor_.reset();
-  if (!saves_) return;
+  if (!keeping_ || !file_) return;
   std::string error;
-  if (saves_->Write(kSettingsFile, RecordToJson(values), &error) || toldFailure_) return;
+  // A file kept as it was found refuses without a word: the player was told when it was read.
+  if (file_->Write(values, error) || error.empty() || toldFailure_) return;
   toldFailure_ = true;
   if (notify_) notify_("设置无法保存，本次改动只在这次游戏中有效。\n" + error);
 }

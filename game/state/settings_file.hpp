@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/state/save_file.hpp"
 #include "game/state/settings_date.hpp"
 
 namespace dw {
@@ -15,18 +16,6 @@ class DataDir;
 inline constexpr const char* kSettingsFile = "Settings.json";
 inline constexpr const char* kOldWindowFile = "Window.json";
 
-// What a launch finds in the save folder.
-struct KeptSettingsRead {
-  SettingsDate settings;             // the kept settings; the defaults for what the file lacks or holds wrongly
-  std::string notice;                // what the player is told about the file; empty for nothing
-  bool writable = true;  // false: a damaged file could not be moved aside, and nothing may write over it
-  bool folded = false;   // read from the old window file: the settings file is written at once
-};
-
-// A damaged settings file is set aside as NAME.damaged-STAMP and the defaults are used; a value out
-// of range is brought into range, a window size no display has is left out; the notice says so.
-KeptSettingsRead ReadKeptSettings(DataDir& saves);
-
 // The session's settings. They start as the defaults and are written nowhere until the window keeps
 // them: the headless driver and the bot play the same on every machine.
 class KeptSettings {
@@ -35,9 +24,14 @@ class KeptSettings {
 
   SettingsDate values;
 
-  // From now on the settings are `read`'s and are written to `saves` as they change; `notify`
-  // tells the player when they cannot be written, once a session.
-  void Keep(DataDir& saves, const KeptSettingsRead& read, Notify notify);
+  // The settings `saves` keeps, else the defaults; they come into effect with Keep. A damaged file is
+  // set aside as NAME.damaged-STAMP, one that cannot be read is kept as it is for the session, one
+  // of a newer version is read for what this version knows; a value out of range is brought into
+  // range and a window size no display has is left out. `notice` says so, and is empty for nothing.
+  SettingsDate Read(DataDir& saves, std::string& notice);
+  // From now on the settings read are in effect and are written as they change (those read from the
+  // old window file at once); `notify` tells the player when they cannot be written, once a session.
+  void Keep(Notify notify);
   // Writes what is still unwritten; nothing is written after.
   void StopKeeping();
   // The player changed a setting: it is written at once.
@@ -50,7 +44,11 @@ class KeptSettings {
 
  private:
   void Write();
-  DataDir* saves_ = nullptr;
+  std::optional<SaveFile> file_;  // with the members of the file read that this version does not know
+  SettingsDate read_;
+  std::string told_;     // what reading found, for the player
+  bool folded_ = false;  // read from the old window file
+  bool keeping_ = false;
   Notify notify_;
   bool toldFailure_ = false;
   std::optional<double> unsavedFor_;  // how long a change has waited to be written

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,19 @@ struct ReadCase {
   const char* windowFile;    // the old window file, nullptr: none
   SettingsDate reads;
   std::vector<std::string> noticeWords;  // what the notice names, in order; none: no notice
-  bool folded = false;
+  bool folded = false;    // the settings file is written with what the old window file held
   bool setAside = false;  // the settings file is moved to Settings.json.damaged-STAMP
 };
 
 class SettingsFileTest : public testing::Test {
  protected:
+  // The settings file as written now; the defaults when there is none.
+  SettingsDate Written() {
+    KeptSettings reader;
+    std::string notice;
+    return reader.Read(saves_, notice);
+  }
+
   TestFolder folder_{"dreamward-settings"};
   DataDir saves_{folder_.Path(), [] { return std::string(kStamp); }};
 };
@@ -58,8 +66,12 @@ TEST_F(SettingsFileTest, ALaunchReadsTheSettingsTheOldWindowFileOrTheDefaultsAnd
          s.Version = 1;
        }),
        {}},
-      {"what it does not know is passed over", R"({"TextSpeed":20,"TextSize":40})", nullptr,
-       With([](SettingsDate& s) { s.TextSpeed = 20; }), {}},
+      {"of a newer version", R"({"TextSpeed":20,"TextSize":40,"Version":2})", nullptr,
+       With([](SettingsDate& s) {
+         s.TextSpeed = 20;
+         s.Version = 2;
+       }),
+       {"更新版本"}},
       {"the old window file is folded in", nullptr, R"({"Fullscreen":true,"Width":800,"Height":600})",
        With([](SettingsDate& s) {
          s.Fullscreen = true;
@@ -69,7 +81,7 @@ TEST_F(SettingsFileTest, ALaunchReadsTheSettingsTheOldWindowFileOrTheDefaultsAnd
        {}, true},
       {"the settings file goes over the old window file", R"({"GameSpeed":2})", R"({"Width":800,"Height":600})",
        With([](SettingsDate& s) { s.GameSpeed = 2; }), {}},
-      {"not JSON", R"({"TextSpeed":)", nullptr, {}, {"Settings.json"}, false, true},
+      {"not JSON", R"({"TextSpeed":)", nullptr, {}, {"Settings.json", "本次使用默认设置"}, false, true},
       {"a text for a number", R"({"GameSpeed":"fast"})", nullptr, {}, {"GameSpeed"}, false, true},
       {"a damaged old window file is left where it is", nullptr, R"({"Width":tr)", {}, {"Window.json"}, true},
       {"out of range", R"({"TextSpeed":90,"GameSpeed":0,"Width":-5,"Height":600})", nullptr,
@@ -91,22 +103,24 @@ TEST_F(SettingsFileTest, ALaunchReadsTheSettingsTheOldWindowFileOrTheDefaultsAnd
       ASSERT_TRUE(saves_.Write(kOldWindowFile, test.windowFile));
     }
 
-    const KeptSettingsRead read = ReadKeptSettings(saves_);
-    EXPECT_EQ(read.settings, test.reads);
-    EXPECT_EQ(read.notice.empty(), test.noticeWords.empty()) << read.notice;
+    KeptSettings settings;
+    std::string notice;
+    EXPECT_EQ(settings.Read(saves_, notice), test.reads);
+    EXPECT_EQ(notice.empty(), test.noticeWords.empty()) << notice;
     size_t at = 0;
     for (const std::string& word : test.noticeWords) {
-      at = read.notice.find(word, at);
-      EXPECT_NE(at, std::string::npos) << word << " in " << read.notice;
+      at = notice.find(word, at);
+      EXPECT_NE(at, std::string::npos) << word << " in " << notice;
     }
-    EXPECT_EQ(read.folded, test.folded);
-    EXPECT_TRUE(read.writable);
     EXPECT_EQ(saves_.Exists(aside), test.setAside);
     if (test.setAside) {
       EXPECT_EQ(*saves_.Read(aside), test.settingsFile) << "the damaged file is kept as it was";
-      EXPECT_NE(read.notice.find("本次使用默认设置"), std::string::npos) << read.notice;
     }
-    EXPECT_EQ(saves_.Exists(kSettingsFile), test.settingsFile && !test.setAside);
+    settings.Keep({});
+    SettingsDate inEffect = settings.values;
+    if (test.folded) inEffect.Version = test.reads.Version;  // written at once, in this version's form
+    EXPECT_EQ(inEffect, test.reads);
+    EXPECT_EQ(saves_.Exists(kSettingsFile), (test.settingsFile && !test.setAside) || test.folded);
     if (test.windowFile) {
       EXPECT_EQ(*saves_.Read(kOldWindowFile), test.windowFile) << "the player's old file stays";
     }
@@ -116,7 +130,9 @@ TEST_F(SettingsFileTest, ALaunchReadsTheSettingsTheOldWindowFileOrTheDefaultsAnd
 TEST_F(SettingsFileTest, WhatTheSessionChangesIsWrittenAndReadBackAndTheOldWindowFileOnlyOnce) {
   ASSERT_TRUE(saves_.Write(kOldWindowFile, R"({"Fullscreen":false,"Width":800,"Height":600})"));
   KeptSettings settings;
-  settings.Keep(saves_, ReadKeptSettings(saves_), {});
+  std::string notice;
+  settings.Read(saves_, notice);
+  settings.Keep({});
   EXPECT_EQ(*saves_.Read(kSettingsFile),
             R"({"Volumes":[],"TextSpeed":30,"GameSpeed":1,"Fullscreen":false,"Width":800,"Height":600,"Version":1})");
 
@@ -124,34 +140,65 @@ TEST_F(SettingsFileTest, WhatTheSessionChangesIsWrittenAndReadBackAndTheOldWindo
   settings.values.TextSpeed = 40;
   settings.values.Volumes = {0.8f, 0.8f, 0.0f, 0.8f, 0.0f, 0.8f, 0.8f, 0.8f};
   settings.Changed();
-  const KeptSettingsRead next = ReadKeptSettings(saves_);
-  EXPECT_EQ(next.settings, settings.values) << "the old window file is not read again";
-  EXPECT_EQ(next.notice, "");
-  EXPECT_FALSE(next.folded);
+  KeptSettings next;
+  EXPECT_EQ(next.Read(saves_, notice), settings.values) << "the old window file is not read again";
+  EXPECT_EQ(notice, "");
 }
 
-TEST_F(SettingsFileTest, AFailedWriteIsToldOnceAndADamagedFileThatCannotBeMovedIsNeverWrittenOver) {
-  fs::create_directories(folder_.Path() / kSettingsFile);  // a folder where the file belongs: no write can replace it
-  std::vector<std::string> told;
+TEST_F(SettingsFileTest, WhatANewerVersionKeptIsWrittenBackWithTheChanges) {
+  ASSERT_TRUE(saves_.Write(kSettingsFile, R"({"TextSpeed":20,"TextSize":40,"Version":2})"));
   KeptSettings settings;
-  settings.Keep(saves_, ReadKeptSettings(saves_), [&told](const std::string& notice) { told.push_back(notice); });
+  std::string notice;
+  settings.Read(saves_, notice);
+  settings.Keep({});
+  settings.values.GameSpeed = 3;
+  settings.Changed();
+  EXPECT_EQ(*saves_.Read(kSettingsFile),
+            R"({"Volumes":[],"TextSpeed":20,"GameSpeed":3,"Fullscreen":false,"Width":0,"Height":0,"Version":1,"TextSize":40})");
+}
+
+TEST_F(SettingsFileTest, AFailedWriteIsToldOnceAndAFileThatCannotBeReadOrMovedIsNeverWrittenOver) {
+  testing_support::TestFolder::Put(folder_.Path(), "file", "");
+  DataDir blocked(folder_.Path() / "file");  // a file where the save folder belongs: nothing can be written in it
+  std::vector<std::string> told;
+  const auto tell = [&told](const std::string& notice) { told.push_back(notice); };
+  KeptSettings settings;
+  std::string notice;
+  settings.Read(blocked, notice);
+  settings.Keep(tell);
   settings.Changed();
   settings.values.GameSpeed = 2;
   settings.Changed();
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told.front().find("设置无法保存"), std::string::npos) << told.front();
-  fs::remove(folder_.Path() / kSettingsFile);
 
-  DataDir unmovable(folder_.Path(), [] { return std::string("no/where"); });  // no name to move it to
-  const std::string damaged = R"({"TextSpeed":)";
-  ASSERT_TRUE(unmovable.Write(kSettingsFile, damaged));
-  const KeptSettingsRead read = ReadKeptSettings(unmovable);
-  EXPECT_FALSE(read.writable);
-  EXPECT_NE(read.notice.find("不会写入"), std::string::npos) << read.notice;
-  settings.Keep(unmovable, read, {});
-  settings.values.GameSpeed = 3;
-  settings.Changed();
-  EXPECT_EQ(*unmovable.Read(kSettingsFile), damaged);
+  struct Kept {
+    const char* what;
+    std::function<void()> make;
+    const char* noticeWord;
+  };
+  const Kept cases[] = {
+      {"a folder of its name", [&] { fs::create_directories(folder_.Path() / "unreadable" / kSettingsFile); }, "无法读取，已原样保留"},
+      {"damaged, with no name to move it to", [&] { TestFolder::Put(folder_.Path() / "unreadable", kSettingsFile, "{"); },
+       "无法另存"},
+  };
+  for (const Kept& test : cases) {
+    SCOPED_TRACE(test.what);
+    fs::remove_all(folder_.Path() / "unreadable");
+    test.make();
+    TestFolder::Put(folder_.Path() / "unreadable", kOldWindowFile, R"({"Width":800,"Height":600})");
+    DataDir kept(folder_.Path() / "unreadable", [] { return std::string("no/where"); });
+    told.clear();
+    KeptSettings keeper;
+    EXPECT_EQ(keeper.Read(kept, notice), SettingsDate{}) << "the old window file is not read over it";
+    EXPECT_NE(notice.find(test.noticeWord), std::string::npos) << notice;
+    keeper.Keep(tell);
+    keeper.values.GameSpeed = 3;
+    keeper.Changed();
+    EXPECT_TRUE(told.empty()) << "the player was told when it was read";
+    EXPECT_TRUE(kept.IsProtected(kSettingsFile));
+  }
+  EXPECT_EQ(*DataDir(folder_.Path() / "unreadable").Read(kSettingsFile), "{");
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 // The settings the player changes through the game's controls: the title's panel, the dialogue's
 // text speed and the battle's speed each write the settings file at once while the window keeps
 // them, and nothing while it does not (the headless driver, the bot).
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/data_dir.hpp"
 #include "game/state/settings_file.hpp"
 #include "tests/support/game_fixture.hpp"
 
@@ -16,9 +21,19 @@ class SettingsPanelTest : public testing_support::GameFixture {
     game_.Open(ScreenId::Title);
     Click("Canvas/OpenSettings");
   }
-  void StartKeeping() { game_.services.settings.Keep(game_.services.saves, {}, {}); }
+  // The window starts keeping the settings, with `kept` in the save folder.
+  void StartKeeping(const SettingsDate& kept = {}) {
+    if (kept != SettingsDate{}) WriteSave(kSettingsFile, kept);
+    std::string notice;
+    game_.services.settings.Read(game_.services.saves, notice);
+    game_.services.settings.Keep({});
+  }
   // The settings file as written now; the defaults when there is none.
-  SettingsDate Written() { return ReadKeptSettings(game_.services.saves).settings; }
+  SettingsDate Written() {
+    KeptSettings reader;
+    std::string notice;
+    return reader.Read(game_.services.saves, notice);
+  }
   std::string Shown(const char* row) { return At(std::string("Canvas/Settings/Box/") + row + "/Value").text; }
 };
 
@@ -57,10 +72,10 @@ TEST_F(SettingsPanelTest, EachControlWritesItsSettingAtOnce) {
 }
 
 TEST_F(SettingsPanelTest, WhatIsKeptIsInEffectOnTheScreensAndAStepBeyondAnyBoundStopsAtIt) {
-  KeptSettingsRead kept;
-  kept.settings.Volumes = {1.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f};
-  kept.settings.TextSpeed = 20;
-  game_.services.settings.Keep(game_.services.saves, kept, {});
+  SettingsDate kept;
+  kept.Volumes = {1.0f, 1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f};
+  kept.TextSpeed = 20;
+  StartKeeping(kept);
   OpenTitle();
   EXPECT_EQ(Shown("Music"), "5");
   EXPECT_EQ(Shown("Battle"), "0");
@@ -71,6 +86,18 @@ TEST_F(SettingsPanelTest, WhatIsKeptIsInEffectOnTheScreensAndAStepBeyondAnyBound
   Call("Settings.TextSpeed -2147483648");
   EXPECT_EQ(Shown("Speed"), "1");
   EXPECT_EQ(Written().TextSpeed, 10);
+}
+
+TEST_F(SettingsPanelTest, AStartRemovesWhatAKilledSessionWasWritingOfTheSettings) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string temp = std::string(kSettingsFile) + DataDir::kTempMark + std::to_string(ended);
+  ASSERT_TRUE(game_.services.saves.Write(temp, "{\"TextSp"));
+  std::vector<std::string> problems;
+  ASSERT_TRUE(game_.Load(problems));
+  EXPECT_FALSE(std::filesystem::exists(saves_ / temp));
 }
 
 TEST_F(SettingsPanelTest, SettingsThatAreNotKeptAreWrittenNowhere) {

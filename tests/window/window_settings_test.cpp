@@ -56,7 +56,9 @@ class WindowKeeperTest : public testing::Test {
   void TearDown() override { fs::remove_all(root_); }
   // The window part of what the settings file holds now.
   WindowSettings Written() {
-    const SettingsDate written = ReadKeptSettings(saves_).settings;
+    KeptSettings reader;
+    std::string notice;
+    const SettingsDate written = reader.Read(saves_, notice);
     return {written.Fullscreen, written.Width, written.Height};
   }
 
@@ -66,7 +68,9 @@ class WindowKeeperTest : public testing::Test {
 };
 
 TEST_F(WindowKeeperTest, FullScreenIsWrittenAtOnceAResizeOnceItRestsAndTheRestWhenKeepingStops) {
-  settings_.Keep(saves_, ReadKeptSettings(saves_), {});
+  std::string notice;
+  settings_.Read(saves_, notice);
+  settings_.Keep({});
   WindowKeeper window(settings_, {false, 1280, 720});
   window.Resized({1280, 720});
   settings_.Pass(10);
