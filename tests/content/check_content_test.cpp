@@ -452,13 +452,21 @@ TEST_F(CheckContentTest, EverySoundFileIsThereAndStartsAsItsKind) {
   content.Audio.Human = {""};
   const std::string file = "data/content/audio.json: ";
   EXPECT_EQ(Check(content), (std::vector<std::string>{
-                                file + "Bgms[1]: audio/fake.ogg is not an Ogg file (it does not start as one)",
+                                file + "Bgms[1]: data/audio/fake.ogg is not an Ogg file (it does not start as one)",
                                 file + "Bgms[2]: audio/folder.ogg is not a file",
-                                file + "Audios[1]: audio/short.wav is not a WAVE file (it does not start as one)",
+                                file + "Audios[1]: data/audio/short.wav is not a WAVE file (it does not start as one)",
                                 file + "Audios[2]: audio/gone.wav is missing",
                                 file + "Audios[3]: audio/../content/cards.json is missing",
                                 file + "Human[0]: names no file",
                             }));
+  // A mod's sound file is named by its path.
+  const fs::path mod = root_ / "mod";
+  fs::create_directories(mod / "audio");
+  std::ofstream(mod / "audio" / "good.ogg") << "not a sound";
+  content.Audio = {};
+  content.Audio.Bgms = {"good.ogg"};
+  EXPECT_EQ(Check(content, mod), std::vector<std::string>{file + "Bgms[0]: " + (mod / "audio/good.ogg").string() +
+                                                          " is not an Ogg file (it does not start as one)"});
 }
 
 TEST_F(CheckContentTest, EveryProblemIsReportedAndAModFileByItsPath) {

@@ -61,17 +61,19 @@ std::string SoundProblem(const DataFiles& files, const std::string& name) {
     const bool there = DataFiles::IsSafeRelative(relative) && std::filesystem::exists(files.Base() / relative, ec);
     return relative + (there ? " is not a file" : " is missing");
   }
+  // As the problem lines name files: a mod's by its path, a shipped one as "data/...".
+  const std::string shown = *path == files.Base() / relative ? "data/" + relative : path->string();
   std::string extension = path->extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
   const auto header = std::find_if(kHeaders.begin(), kHeaders.end(),
                                    [&](const SoundHeader& h) { return extension == h.extension; });
   std::ifstream in(*path, std::ios::binary);
-  if (!in) return relative + " cannot be read";
+  if (!in) return shown + " cannot be read";
   if (header == kHeaders.end()) return "";
   std::string bytes(header->start.size(), '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<size_t>(in.gcount()));
-  return StartsAs(bytes, header->start) ? "" : relative + " is not " + header->kind + " (it does not start as one)";
+  return StartsAs(bytes, header->start) ? "" : shown + " is not " + header->kind + " (it does not start as one)";
 }
 
 }  // namespace
