@@ -4,7 +4,7 @@ namespace dw {
 
 TitleScreen::TitleScreen(Services& services_)
     : DateScreen(services_, ScreenId::Title),
-      BigAnim(Need(Canvas, "BigAnim"), Need(Canvas, "LoadGame"), clock, services_.random, services_.saves, Persist),
+      BigAnim(Need(Canvas, "BigAnim"), Need(Canvas, "LoadGame"), clock, services_.random, Persist),
       Setting(*this, Need(Canvas, "Settings/Box"), services_, Music),
       CharChoseCon(*this),
       GiftCon(*this, CharChoseCon),

@@ -1,19 +1,18 @@
 #include "game/title/big_anim_con.hpp"
 
 #include "engine/clock.hpp"
-#include "engine/data_dir.hpp"
 #include "engine/node.hpp"
 #include "engine/random.hpp"
 #include "game/state/save_and_load.hpp"
 
 namespace dw {
 
-BigAnimCon::BigAnimCon(Node& anim, Node& loadGame, Clock& clock, Random& random, DataDir& saves, SaveAndLoad& persist)
-    : anim_(anim), loadGame_(loadGame), clock_(clock), random_(random), saves_(saves), persist_(persist) {}
+BigAnimCon::BigAnimCon(Node& anim, Node& loadGame, Clock& clock, Random& random, SaveAndLoad& persist)
+    : anim_(anim), loadGame_(loadGame), clock_(clock), random_(random), persist_(persist) {}
 
 void BigAnimCon::Show() {
   persist_.LoadGlobal();
-  loadGame_.interactable = saves_.Exists(kRunFile);
+  loadGame_.interactable = persist_.HasRun();
   const int every = random_.Range(6, 12);
   clock_.Every(2, every, [this] { Play(); });
 }

@@ -7,14 +7,13 @@
 namespace dw {
 
 class Clock;
-class DataDir;
 class Node;
 class Random;
 class SaveAndLoad;
 
 class BigAnimCon {
  public:
-  BigAnimCon(Node& anim, Node& loadGame, Clock& clock, Random& random, DataDir& saves, SaveAndLoad& persist);
+  BigAnimCon(Node& anim, Node& loadGame, Clock& clock, Random& random, SaveAndLoad& persist);
   void Show();
 
  private:
@@ -23,7 +22,6 @@ class BigAnimCon {
   Node& loadGame_;
   Clock& clock_;
   Random& random_;
-  DataDir& saves_;
   SaveAndLoad& persist_;
   std::string last_;
 };
