@@ -27,7 +27,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   fd_ = -1;
   if (why == EWOULDBLOCK) {
     state_ = State::Busy;
-    problem_ = "the game is already running on the save folder " + folder.string() +
+    problem_ = "the game is already running on the save folder " + std::filesystem::absolute(folder, ec).string() +
                "; close that copy first, or give this one a folder of its own with --save-dir";
   } else {
     problem_ = "cannot lock the save folder " + folder.string() + ": " + std::strerror(why);
