@@ -11,13 +11,16 @@
 
 #include "engine/data_dir.hpp"
 #include "engine/record.hpp"
+#include "tests/support/kept_settings.hpp"
 #include "tests/support/test_folder.hpp"
 
 namespace dw {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::StartKeeping;
 using testing_support::TestFolder;
+using testing_support::WrittenSettings;
 
 constexpr const char* kStamp = "20270103-080000";
 
@@ -39,12 +42,6 @@ struct ReadCase {
 
 class SettingsFileTest : public testing::Test {
  protected:
-  // The settings file as written now; the defaults when there is none.
-  SettingsDate Written() {
-    KeptSettings reader;
-    std::string notice;
-    return reader.Read(saves_, notice);
-  }
 
   TestFolder folder_{"dreamward-settings"};
   DataDir saves_{folder_.Path(), [] { return std::string(kStamp); }};
@@ -130,9 +127,7 @@ TEST_F(SettingsFileTest, ALaunchReadsTheSettingsTheOldWindowFileOrTheDefaultsAnd
 TEST_F(SettingsFileTest, WhatTheSessionChangesIsWrittenAndReadBackAndTheOldWindowFileOnlyOnce) {
   ASSERT_TRUE(saves_.Write(kOldWindowFile, R"({"Fullscreen":false,"Width":800,"Height":600})"));
   KeptSettings settings;
-  std::string notice;
-  settings.Read(saves_, notice);
-  settings.Keep({});
+  StartKeeping(settings, saves_);
   EXPECT_EQ(*saves_.Read(kSettingsFile),
             R"({"Volumes":[],"TextSpeed":30,"GameSpeed":1,"Fullscreen":false,"Width":800,"Height":600,"Version":1})");
 
@@ -140,17 +135,13 @@ TEST_F(SettingsFileTest, WhatTheSessionChangesIsWrittenAndReadBackAndTheOldWindo
   settings.values.TextSpeed = 40;
   settings.values.Volumes = {0.8f, 0.8f, 0.0f, 0.8f, 0.0f, 0.8f, 0.8f, 0.8f};
   settings.Changed();
-  KeptSettings next;
-  EXPECT_EQ(next.Read(saves_, notice), settings.values) << "the old window file is not read again";
-  EXPECT_EQ(notice, "");
+  EXPECT_EQ(WrittenSettings(saves_), settings.values) << "the old window file is not read again";
 }
 
 TEST_F(SettingsFileTest, WhatANewerVersionKeptIsWrittenBackWithTheChanges) {
   ASSERT_TRUE(saves_.Write(kSettingsFile, R"({"TextSpeed":20,"TextSize":40,"Version":2})"));
   KeptSettings settings;
-  std::string notice;
-  settings.Read(saves_, notice);
-  settings.Keep({});
+  StartKeeping(settings, saves_);
   settings.values.GameSpeed = 3;
   settings.Changed();
   EXPECT_EQ(*saves_.Read(kSettingsFile),
@@ -163,9 +154,7 @@ TEST_F(SettingsFileTest, AFailedWriteIsToldOnceAndAFileThatCannotBeReadOrMovedIs
   std::vector<std::string> told;
   const auto tell = [&told](const std::string& notice) { told.push_back(notice); };
   KeptSettings settings;
-  std::string notice;
-  settings.Read(blocked, notice);
-  settings.Keep(tell);
+  StartKeeping(settings, blocked, tell);
   settings.Changed();
   settings.values.GameSpeed = 2;
   settings.Changed();
@@ -190,6 +179,7 @@ TEST_F(SettingsFileTest, AFailedWriteIsToldOnceAndAFileThatCannotBeReadOrMovedIs
     DataDir kept(folder_.Path() / "unreadable", [] { return std::string("no/where"); });
     told.clear();
     KeptSettings keeper;
+    std::string notice;
     EXPECT_EQ(keeper.Read(kept, notice), SettingsDate{}) << "the old window file is not read over it";
     EXPECT_NE(notice.find(test.noticeWord), std::string::npos) << notice;
     keeper.Keep(tell);

@@ -11,6 +11,7 @@
 #include "engine/data_dir.hpp"
 #include "game/state/settings_file.hpp"
 #include "tests/support/game_fixture.hpp"
+#include "tests/support/kept_settings.hpp"
 
 namespace dw {
 namespace {
@@ -24,16 +25,9 @@ class SettingsPanelTest : public testing_support::GameFixture {
   // The window starts keeping the settings, with `kept` in the save folder.
   void StartKeeping(const SettingsDate& kept = {}) {
     if (kept != SettingsDate{}) WriteSave(kSettingsFile, kept);
-    std::string notice;
-    game_.services.settings.Read(game_.services.saves, notice);
-    game_.services.settings.Keep({});
+    testing_support::StartKeeping(game_.services.settings, game_.services.saves);
   }
-  // The settings file as written now; the defaults when there is none.
-  SettingsDate Written() {
-    KeptSettings reader;
-    std::string notice;
-    return reader.Read(game_.services.saves, notice);
-  }
+  SettingsDate Written() { return testing_support::WrittenSettings(game_.services.saves); }
   std::string Shown(const char* row) { return At(std::string("Canvas/Settings/Box/") + row + "/Value").text; }
 };
 

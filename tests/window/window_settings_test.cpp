@@ -3,12 +3,12 @@
 #include "app/window/window_settings.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "engine/data_dir.hpp"
-#include "engine/record.hpp"
+#include "tests/support/kept_settings.hpp"
+#include "tests/support/test_folder.hpp"
 
 namespace dw {
 namespace {
@@ -52,25 +52,19 @@ TEST(WindowOpeningTest, TheCommandLineGoesOverTheKeptSettingsAndAKeptSizeFitsThe
 
 class WindowKeeperTest : public testing::Test {
  protected:
-  void SetUp() override { fs::remove_all(root_); }
-  void TearDown() override { fs::remove_all(root_); }
   // The window part of what the settings file holds now.
   WindowSettings Written() {
-    KeptSettings reader;
-    std::string notice;
-    const SettingsDate written = reader.Read(saves_, notice);
+    const SettingsDate written = testing_support::WrittenSettings(saves_);
     return {written.Fullscreen, written.Width, written.Height};
   }
 
-  fs::path root_ = fs::temp_directory_path() / ("dreamward-window-" + std::to_string(::getpid()));
-  DataDir saves_{root_};
+  testing_support::TestFolder folder_{"dreamward-window"};
+  DataDir saves_{folder_.Path()};
   KeptSettings settings_;
 };
 
 TEST_F(WindowKeeperTest, FullScreenIsWrittenAtOnceAResizeOnceItRestsAndTheRestWhenKeepingStops) {
-  std::string notice;
-  settings_.Read(saves_, notice);
-  settings_.Keep({});
+  testing_support::StartKeeping(settings_, saves_);
   WindowKeeper window(settings_, {false, 1280, 720});
   window.Resized({1280, 720});
   settings_.Pass(10);
@@ -108,7 +102,7 @@ TEST_F(WindowKeeperTest, SettingsThatAreNotKeptAreWrittenNowhere) {
   settings_.Pass(10);
   settings_.StopKeeping();
   EXPECT_EQ(settings_.values.Width, 1000);
-  EXPECT_FALSE(fs::exists(root_));
+  EXPECT_FALSE(fs::exists(folder_.Path() / kSettingsFile));
 }
 
 }  // namespace
