@@ -153,6 +153,7 @@ bool SaveAndLoad::HasRun() { return runFile_.Present(); }
 void SaveAndLoad::Del() {
   runFile_.Forget();
   links_.saves.Delete(kRunFile);
+  if (!links_.saves.IsProtected(kRunFile)) Saved(kRunFile);  // a run that is gone has nothing left unsaved
 }
 
 void SaveAndLoad::GloDel() {

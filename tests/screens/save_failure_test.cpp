@@ -85,6 +85,17 @@ TEST_F(SaveFailureTest, TheGameStaysOnAScreenWhoseLastSaveFailed) {
   EXPECT_EQ(On(), ScreenId::Title);
 }
 
+TEST_F(SaveFailureTest, ARunSettledAfterAFailedSaveLeavesNothingUnsaved) {
+  OpenGame();
+  BlockTheFolder();
+  Call("SaveAndLoad.Save");
+  UnblockTheFolder();
+  Call("Control.Settlement");
+  Call("SaveAndLoad.BackToMain");
+  game_.Settle();
+  EXPECT_EQ(On(), ScreenId::Title) << NoticeText();
+}
+
 TEST_F(SaveFailureTest, ANoticeStaysUpAcrossASwitchUntilItIsClosed) {
   OpenGame();
   game_.Current()->Notify("这一轮没能记进往昔梦境。");
