@@ -41,6 +41,11 @@ std::optional<std::string> DataFiles::Read(const std::string& relative) const {
   return text.str();
 }
 
+std::string DataFiles::Shown(const std::string& relative) const {
+  const auto path = Resolve(relative);
+  return path && *path != base_ / relative ? path->string() : "data/" + relative;
+}
+
 std::vector<std::string> DataFiles::List(const std::string& folder, const std::string& extension) const {
   std::set<std::string> names;
   if (!IsSafeRelative(folder)) return {};

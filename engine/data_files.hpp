@@ -15,6 +15,8 @@ class DataFiles {
   // The file an overlay or the base provides, or nothing.
   std::optional<std::filesystem::path> Resolve(const std::string& relative) const;
   std::optional<std::string> Read(const std::string& relative) const;
+  // How messages name the file: by its path in the mod when the mod provides it, else "data/PATH".
+  std::string Shown(const std::string& relative) const;
   // Names (without extension) of the files with `extension` directly inside `folder`, base and
   // overlay together, sorted.
   std::vector<std::string> List(const std::string& folder, const std::string& extension) const;

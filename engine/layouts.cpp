@@ -221,28 +221,29 @@ bool Layouts::Load(const DataFiles& files, const std::vector<std::string>& scree
   const size_t before = problems.size();
   for (const auto& name : files.List("layouts/templates", ".json")) {
     const std::string path = "layouts/templates/" + name + ".json";
-    if (auto text = files.Read(path)) ParseTree(*text, "data/" + path, problems, nullptr, &templates_);
+    if (auto text = files.Read(path)) ParseTree(*text, files.Shown(path), problems, nullptr, &templates_);
   }
   for (const auto& screen : screens) {
     const std::string path = "layouts/" + screen + ".json";
     auto text = files.Read(path);
     if (!text) {
-      problems.push_back("data/" + path + ": the file is missing");
+      problems.push_back(files.Shown(path) + ": the file is missing");
       continue;
     }
-    if (auto node = ParseTree(*text, "data/" + path, problems, &templates_, nullptr)) screens_[screen] = std::move(node);
+    if (auto node = ParseTree(*text, files.Shown(path), problems, &templates_, nullptr)) screens_[screen] = std::move(node);
   }
-  if (auto text = files.Read("layouts/anims.json")) {
+  const std::string anims = "layouts/anims.json";
+  if (auto text = files.Read(anims)) {
     Json json;
     std::string error;
     if (!ParseJson(*text, json, error)) {
-      problems.push_back("data/layouts/anims.json: " + error);
+      problems.push_back(files.Shown(anims) + ": " + error);
     } else {
       for (const auto& [key, value] : json.items()) {
         if (value.is_string() && IsTweenKind(value.get<std::string>())) {
           defaultAnims_[key] = value.get<std::string>();
         } else {
-          problems.push_back("data/layouts/anims.json: " + key + ": not a kind of animation");
+          problems.push_back(files.Shown(anims) + ": " + key + ": not a kind of animation");
         }
       }
     }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data_files.hpp"
@@ -90,13 +91,22 @@ TEST(LayoutsTest, AProblemNamesTheFileAndTheNodesPath) {
   }
 }
 
-// A chain of `depth` nodes named "N", each the only child of the one before.
+// A chain of `depth` nodes named "N", each the only child of the one before; and the path of its
+// node at `depth` as problems name it.
+constexpr std::string_view kLink = R"({"name":"N","children":[)";
 std::string Chain(int depth) {
   std::string text;
-  for (int i = 0; i < depth; ++i) text += R"({"name":"N","children":[)";
+  for (int i = 0; i < depth; ++i) text += kLink;
   for (int i = 0; i < depth; ++i) text += "]}";
   return text;
 }
+std::string ChainPath(int depth) {
+  std::string path = "N";
+  for (int i = 1; i < depth; ++i) path += "/N";
+  return path;
+}
+// Where a chain's JSON goes deeper than 256 levels: at the object of its 129th node.
+const std::string kTooDeep = "nested deeper than 256 levels at line 1, column " + std::to_string(kLink.size() * 128 + 1);
 
 TEST(LayoutsTest, NodesNestedTooDeepAreRefusedWithTheirPlace) {
   std::vector<std::string> problems;
@@ -106,20 +116,14 @@ TEST(LayoutsTest, NodesNestedTooDeepAreRefusedWithTheirPlace) {
   for (const Node* node = deepest.get(); node->ChildCount() > 0; node = node->Child(0)) ++levels;
   EXPECT_EQ(levels, 64);
 
-  std::string path = "N";
-  for (int i = 1; i < 64; ++i) path += "/N";
-
   struct Case {
     int depth;
     std::string problem;
   };
-  const std::string chunk = R"({"name":"N","children":[)";
   const Case cases[] = {
-      {65, "data/layouts/test.json: " + path + ": its children are nested deeper than 64 levels"},
-      {129, "data/layouts/test.json: nested deeper than 256 levels at line 1, column " +
-                std::to_string(chunk.size() * 128 + 1)},
-      {10000, "data/layouts/test.json: nested deeper than 256 levels at line 1, column " +
-                  std::to_string(chunk.size() * 128 + 1)},
+      {65, "data/layouts/test.json: " + ChainPath(64) + ": its children are nested deeper than 64 levels"},
+      {129, "data/layouts/test.json: " + kTooDeep},
+      {10000, "data/layouts/test.json: " + kTooDeep},
   };
   for (const Case& c : cases) {
     problems.clear();
@@ -186,6 +190,21 @@ TEST_F(LayoutFilesTest, AMissingScreenAndABrokenTemplateFileAreReported) {
   EXPECT_EQ(problems[0].rfind("data/layouts/templates/broken.json: ", 0), 0u) << problems[0];
   EXPECT_EQ(problems[1], "data/layouts/game.json: the file is missing");
   EXPECT_NE(layouts.Template("DiaChoseBtn"), nullptr);
+}
+
+// The deep layouts a mod could bring: refused before anything recurses, named by the mod's files.
+TEST_F(LayoutFilesTest, AModsLayoutsNestedTooDeepAreNamedByTheirPaths) {
+  const fs::path mod = root_ / "mod";
+  Put("mod/layouts/title.json", Chain(10000));
+  Put("mod/layouts/templates/buttons.json", R"({"templates":[)" + Chain(65) + "]}");
+  Layouts layouts;
+  std::vector<std::string> problems;
+  EXPECT_FALSE(layouts.Load(DataFiles(root_, mod), {"title"}, problems));
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          (mod / "layouts/templates/buttons.json").string() + ": " + ChainPath(64) +
+                              ": its children are nested deeper than 64 levels",
+                          (mod / "layouts/title.json").string() + ": " + kTooDeep,
+                      }));
 }
 
 // A screen keeps a panel in a template file: the node that uses it is a copy of it under its own

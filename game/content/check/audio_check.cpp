@@ -61,8 +61,7 @@ std::string SoundProblem(const DataFiles& files, const std::string& name) {
     const bool there = DataFiles::IsSafeRelative(relative) && std::filesystem::exists(files.Base() / relative, ec);
     return relative + (there ? " is not a file" : " is missing");
   }
-  // As the problem lines name files: a mod's by its path, a shipped one as "data/...".
-  const std::string shown = *path == files.Base() / relative ? "data/" + relative : path->string();
+  const std::string shown = files.Shown(relative);
   std::string extension = path->extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
   const auto header = std::find_if(kHeaders.begin(), kHeaders.end(),

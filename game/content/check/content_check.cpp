@@ -53,10 +53,7 @@ ContentCheck::ContentCheck(const Content& content_, const Layouts& layouts_, con
     : content(content_), layouts(layouts_), names(content_), files_(files) {}
 
 void ContentCheck::Report(const std::string& file, const std::string& record, const std::string& problem) {
-  // A file the mod provides is named by its path in the mod, a shipped one as "data/...".
-  const auto resolved = files_.Resolve(file);
-  const bool shipped = !resolved || *resolved == files_.Base() / file;
-  std::string line = (shipped ? "data/" + file : resolved->string()) + ": " + record + ": " + problem;
+  std::string line = files_.Shown(file) + ": " + record + ": " + problem;
   if (reported_.insert(line).second) problems_.push_back(std::move(line));
 }
 
