@@ -63,7 +63,7 @@ TEST(BotReportTest, TheSummaryCountsHowTheRunsEnded) {
   EXPECT_TRUE(report.AnyFailed());
   EXPECT_EQ(report.Summary(2, false),
             "{\"summary\":true,\"runs\":4,\"failures\":1,\"ended\":{\"death\":2,\"failure\":1,\"training\":1},"
-            "\"seconds\":2,\"runsPerSecond\":2}");
+            "\"seconds\":2.0,\"runsPerSecond\":2.0}");
   EXPECT_TRUE(report.Summary(2, true).ends_with(",\"interrupted\":true}"));
 }
 
