@@ -75,6 +75,25 @@ std::string KindOf(mode_t mode) {
   return "it is not a file";
 }
 
+// The first part of `path`, from its top, that is there and is not a folder: what a folder of the
+// path cannot be made through.
+fs::path InTheWay(const fs::path& path) {
+  fs::path part;
+  for (const fs::path& name : path) {
+    part /= name;
+    std::error_code ec;
+    const fs::file_status status = fs::status(part, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) return part;
+  }
+  return {};
+}
+
+FileFault Fault(FileFault::Step step, fs::path path, int error, mode_t kind = 0) {
+  FileFault fault{step, error, static_cast<mode_t>(kind & S_IFMT), std::move(path), {}};
+  if (error == ENOTDIR) fault.inTheWay = InTheWay(fault.path);
+  return fault;
+}
+
 // Where a write of `path` lands: the file itself or, when the player made it a link, the file the link
 // leads to, so that the link stays.
 fs::path Target(fs::path path, std::error_code& ec) {
@@ -97,6 +116,22 @@ fs::path TempOf(const fs::path& path, pid_t pid) {
 }
 
 }  // namespace
+
+std::string Describe(const FileFault& fault) {
+  using Step = FileFault::Step;
+  const std::string at = fault.path.string();
+  std::string why = fault.error ? std::strerror(fault.error) : KindOf(fault.kind);
+  if (!fault.inTheWay.empty()) why += " (" + fault.inTheWay.string() + " is a file)";
+  switch (fault.step) {
+    case Step::Name: return "\"" + at + "\" is not a plain file name";
+    case Step::Kept: return at + " could not be read, so it is kept as it is and nothing is written over it";
+    case Step::Folder: return "could not create the folder " + at + ": " + why;
+    case Step::Write: return "could not save " + at + ": " + why;
+    case Step::Kind:
+    case Step::Read: break;
+  }
+  return why;
+}
 
 DataDir::DataDir(fs::path root, std::function<std::string()> stamp)
     : root_(std::move(root)), stamp_(stamp ? std::move(stamp) : LocalStamp) {}
@@ -125,25 +160,28 @@ bool DataDir::Exists(const std::string& name) const {
 }
 
 FileText DataDir::ReadText(const std::string& name) const {
-  const auto unreadable = [](std::string problem) { return FileText{FileText::Found::Unreadable, {}, std::move(problem)}; };
+  using Step = FileFault::Step;
+  const fs::path path = root_ / name;
+  const auto unreadable = [&path](Step step, int error, mode_t kind = 0) {
+    return FileText{FileText::Found::Unreadable, {}, Fault(step, path, error, kind)};
+  };
   const auto failure = [&](int error) {
     // Only a file that is not there is no file: a name whose folder is missing or is a file has none.
     if (error == ENOENT || error == ENOTDIR) return FileText{};
-    return unreadable(std::strerror(error));
+    return unreadable(Step::Read, error);
   };
-  if (!IsPlainName(name)) return unreadable("\"" + name + "\" is not a plain file name");
-  const fs::path path = root_ / name;
+  if (!IsPlainName(name)) return FileText{FileText::Found::Unreadable, {}, Fault(Step::Name, name, 0)};
   struct stat found {};
   if (::stat(path.c_str(), &found) != 0) return failure(errno);
-  if (!S_ISREG(found.st_mode)) return unreadable(KindOf(found.st_mode));
+  if (!S_ISREG(found.st_mode)) return unreadable(Step::Kind, 0, found.st_mode);
   // Not blocking, in case a pipe took the file's place since: it is then refused below unread.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return failure(errno);
   FileText read{FileText::Found::Text, {}, {}};
   if (::fstat(fd, &found) != 0) {
-    read = unreadable(std::strerror(errno));
+    read = unreadable(Step::Read, errno);
   } else if (!S_ISREG(found.st_mode)) {
-    read = unreadable(KindOf(found.st_mode));
+    read = unreadable(Step::Kind, 0, found.st_mode);
   }
   char buffer[1 << 16];
   ssize_t got;
@@ -151,7 +189,7 @@ FileText DataDir::ReadText(const std::string& name) const {
     if (got > 0) {
       read.text.append(buffer, static_cast<size_t>(got));
     } else if (errno != EINTR) {
-      read = unreadable(std::strerror(errno));
+      read = unreadable(Step::Read, errno);
     }
   }
   ::close(fd);
@@ -165,31 +203,37 @@ std::optional<std::string> DataDir::Read(const std::string& name) const {
 }
 
 bool DataDir::Write(const std::string& name, const std::string& content, std::string* error) {
-  const auto fail = [&](const std::string& why) {
-    if (error) *error = why;
+  FileFault fault;
+  if (Write(name, content, &fault)) return true;
+  if (error) *error = Describe(fault);
+  return false;
+}
+
+bool DataDir::Write(const std::string& name, const std::string& content, FileFault* fault) {
+  using Step = FileFault::Step;
+  const auto fail = [fault](Step step, fs::path at, int error = 0) {
+    if (fault) *fault = Fault(step, std::move(at), error);
     return false;
   };
-  if (!IsPlainName(name)) return fail("\"" + name + "\" is not a plain file name, so nothing was saved");
-  if (IsProtected(name))
-    return fail((root_ / name).string() + " could not be read, so it is kept as it is and nothing is written over it");
+  if (!IsPlainName(name)) return fail(Step::Name, name);
+  if (IsProtected(name)) return fail(Step::Kept, root_ / name);
   std::error_code ec;
   fs::create_directories(root_, ec);
-  if (ec) return fail("could not create the folder " + root_.string() + " for " + name + ": " + ec.message());
+  if (ec) return fail(Step::Folder, root_, ec.value());
   const fs::path path = Target(root_ / name, ec);
-  if (ec) return fail("could not save " + (root_ / name).string() + ": " + ec.message());
-  const auto failure = [&path] { return "could not save " + path.string() + ": " + std::strerror(errno); };
+  if (ec) return fail(Step::Write, root_ / name, ec.value());
 
   // The process id keeps two programs sharing the folder from writing one temporary file.
   const fs::path temp = TempOf(path, ::getpid());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(failure());
-  std::string why;
-  if (!WriteAll(fd, content) || (durable_ && ::fsync(fd) != 0)) why = failure();
-  if (::close(fd) != 0 && why.empty()) why = failure();
-  if (why.empty() && ::rename(temp.c_str(), path.c_str()) != 0) why = failure();
-  if (!why.empty()) {
+  if (fd < 0) return fail(Step::Write, path, errno);
+  int error = 0;
+  if (!WriteAll(fd, content) || (durable_ && ::fsync(fd) != 0)) error = errno;
+  if (::close(fd) != 0 && !error) error = errno;
+  if (!error && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  if (error) {
     ::unlink(temp.c_str());
-    return fail(why);
+    return fail(Step::Write, path, error);
   }
   if (durable_) FlushFolder(path.parent_path());
   return true;

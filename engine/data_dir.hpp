@@ -3,6 +3,8 @@
 // separator, "..", or a leading dot is refused, so no name can reach outside the folder. A name that
 // is a link the player made is followed: the file it points to is read, replaced and deleted, and
 // the link stays.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,12 +14,35 @@
 
 namespace dw {
 
+// Why a file could not be read or written, as the system said it: kept as data, so that a player's
+// notice can say it in the game's words and a terminal in the system's.
+struct FileFault {
+  enum class Step {
+    Name,    // the name is not a plain file name
+    Kept,    // the file is kept as it was found (Protect)
+    Folder,  // the save folder could not be made
+    Kind,    // what stands at the name is not a file
+    Read,
+    Write,
+  };
+  Step step = Step::Read;
+  int error = 0;                    // the system's error number, when it gave one
+  mode_t kind = 0;                  // for Kind: the file type found instead (S_IFDIR, S_IFIFO, ...)
+  std::filesystem::path path;       // the file or folder concerned
+  std::filesystem::path inTheWay;   // for ENOTDIR: the file that stands where a folder belongs
+
+  bool operator==(const FileFault&) const = default;
+};
+
+// The fault in English, for a terminal: "could not save D/SaveDate.json: Is a directory".
+std::string Describe(const FileFault& fault);
+
 // A file as reading it found it.
 struct FileText {
   enum class Found { Text, Missing, Unreadable };
   Found found = Found::Missing;
-  std::string text;     // the whole file, when found
-  std::string problem;  // why it cannot be read, when unreadable ("it is a folder, not a file")
+  std::string text;  // the whole file, when found
+  FileFault fault;   // why it cannot be read, when unreadable
 };
 
 class DataDir {
@@ -45,8 +70,10 @@ class DataDir {
   std::optional<std::string> Read(const std::string& name) const;
   // Replaces the file whole: writes a temporary file beside it, flushes it, renames it over the
   // old one and flushes the folder, so a crash leaves either the old or the new file. False on failure
-  // (with `error` saying why); the old file is then untouched.
-  bool Write(const std::string& name, const std::string& content, std::string* error = nullptr);
+  // (with `fault` saying why); the old file is then untouched.
+  bool Write(const std::string& name, const std::string& content, FileFault* fault = nullptr);
+  // The same, with why in English.
+  bool Write(const std::string& name, const std::string& content, std::string* error);
   // Without durability a write still replaces the file whole, but is not flushed to the disk: for
   // folders nothing needs to outlive, such as the autoplay bot's (a player's saves are always flushed).
   void SetDurable(bool durable) { durable_ = durable; }

@@ -4,14 +4,17 @@
 
 namespace dw {
 
-bool SetAsideDamaged(DataDir& saves, const std::string& file, const std::string& problem, std::string_view instead,
-                     const std::function<void(const std::string&)>& notify) {
+std::string DamageDetail(const std::string& problem) { return "（内容有误，详情：" + problem + "）"; }
+
+bool SetAsideDamaged(DataDir& saves, const std::string& file, std::string_view called, const std::string& problem,
+                     std::string_view instead, const std::function<void(const std::string&)>& notify) {
+  const std::string named = std::string(called) + " " + file;
   if (auto moved = saves.MoveAside(file)) {
-    notify("存档文件 " + file + " 已损坏，无法读取。\n已将它另存为 " + *moved + "，" + std::string(instead) + "。\n(" +
-           problem + ")");
+    notify(named + " 已损坏，无法读取。\n已将它另存为 " + *moved + "，" + std::string(instead) + "。\n" +
+           DamageDetail(problem));
     return true;
   }
-  notify("存档文件 " + file + " 已损坏，且无法另存。\n为保护它，本次游戏不会写入该文件。\n(" + problem + ")");
+  notify(named + " 已损坏，且无法另存。\n为保护它，本次游戏不会写入该文件。\n" + DamageDetail(problem));
   return false;
 }
 

@@ -9,10 +9,14 @@ namespace dw {
 
 class DataDir;
 
-// `problem` says what is wrong with the file, `instead` what is used in its place ("本次使用默认进度").
+// `called` is what the notice calls the file ("存档文件"), `problem` what the reader found wrong with
+// it (a technical detail, shown in brackets), `instead` what is used in its place ("本次使用默认进度").
 // False when the file could not be moved: the player is told that nothing will write over it, and
 // the caller must keep that promise.
-bool SetAsideDamaged(DataDir& saves, const std::string& file, const std::string& problem, std::string_view instead,
-                     const std::function<void(const std::string&)>& notify);
+bool SetAsideDamaged(DataDir& saves, const std::string& file, std::string_view called, const std::string& problem,
+                     std::string_view instead, const std::function<void(const std::string&)>& notify);
+
+// What a reader found wrong in a file's contents, as the bracketed detail under a player's notice.
+std::string DamageDetail(const std::string& problem);
 
 }  // namespace dw

@@ -72,7 +72,7 @@ RunHistoryFile::RunHistoryFile(DataDir& saves, Notify notify, std::function<std:
     : saves_(saves),
       notify_(std::move(notify)),
       now_(now ? std::move(now) : LocalDateTime),
-      file_(saves, kHistoryFile, "往昔梦境从这一轮起重新记录", notify_) {}
+      file_(saves, kHistoryFile, "往昔梦境记录", "往昔梦境从这一轮起重新记录", notify_) {}
 
 bool RunHistoryFile::Parse(RunHistory& history) {
   const SaveFile::Outcome found = file_.Peek(history);

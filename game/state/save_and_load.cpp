@@ -39,7 +39,8 @@ const LockedMode* FindLockedMode(const std::string& mode) {
 // The endings the true opening asks for, all of them, in any order of reaching them.
 constexpr std::array<const char*, 5> kTrueEndNeeds = {"命运的裂隙", "亦真亦幻", "就此逝去", "回归", "我是你的牢笼"};
 
-// What a damaged save file's notice says the game goes on with.
+// What the notices call the two save files, and what a damaged one's says the game goes on with.
+constexpr const char* kSaveWord = "存档文件";
 constexpr const char* kDefaultsInstead = "本次使用默认进度";
 
 constexpr int kFatePerFight = 6;
@@ -55,8 +56,8 @@ SaveAndLoad::SaveAndLoad(AllRes& res, SaveAndLoadLinks links)
     : Res(res),
       History(links.saves, links.notify),
       links_(std::move(links)),
-      runFile_(links_.saves, kRunFile, kDefaultsInstead, links_.notify),
-      globalFile_(links_.saves, kGlobalFile, kDefaultsInstead, links_.notify) {}
+      runFile_(links_.saves, kRunFile, kSaveWord, kDefaultsInstead, links_.notify),
+      globalFile_(links_.saves, kGlobalFile, kSaveWord, kDefaultsInstead, links_.notify) {}
 
 SaveFile& SaveAndLoad::FileOf(const char* file) { return file == std::string(kRunFile) ? runFile_ : globalFile_; }
 
@@ -66,7 +67,7 @@ template <class T> bool SaveAndLoad::WriteFile(const char* file, T& record) {
   // A file kept as it was found gives no error: the player was told at load time, and is told again
   // only when the game would switch screens over what it could not save.
   if (error.empty())
-    Unsaved(file, std::string("存档文件 ") + file + " 无法读取，本次不会覆盖它，进度没有保存（处理好之后重新启动游戏）。");
+    Unsaved(file, std::string(kSaveWord) + " " + file + " 无法读取，本次不会覆盖它，进度没有保存（处理好之后重新启动游戏）。");
   else links_.notify(Unsaved(file, "进度保存失败，原来的存档保持不变。\n" + error));
   return false;
 }

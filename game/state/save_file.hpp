@@ -20,8 +20,9 @@ inline constexpr int kSaveForm = 1;
 class SaveFile {
  public:
   using Notify = std::function<void(const std::string&)>;
-  // `instead` says what the game goes on with when the file is damaged ("本次使用默认进度").
-  SaveFile(DataDir& saves, const char* name, std::string instead, Notify notify);
+  // `called` is what the notices call the file ("存档文件", "设置文件"); `instead` says what the game
+  // goes on with when the file is damaged ("本次使用默认进度").
+  SaveFile(DataDir& saves, const char* name, const char* called, std::string instead, Notify notify);
 
   const char* Name() const { return name_; }
   // Whether there is a file to read; one that cannot be read is told of and kept, and is none.
@@ -42,13 +43,13 @@ class SaveFile {
     return Parse(into, problem);
   }
   // Writes `record` in this version's form, with the members of the file last read that this
-  // version does not know. False when nothing was written: `error` says why, or is empty for a kept
-  // file (the player was told when it was found).
+  // version does not know. False when nothing was written: `error` says why in the player's words,
+  // or is empty for a kept file (the player was told when it was found).
   template <class T> bool Write(T& record, std::string& error) {
     error.clear();
     if (saves_.IsProtected(name_)) return false;
     record.Version = kSaveForm;
-    return saves_.Write(name_, RecordToJson(record, unknown_), &error);
+    return WriteText(RecordToJson(record, unknown_), error);
   }
   // The next write begins a new file: nothing of the one read last is carried into it.
   void Forget() { unknown_ = {}; }
@@ -56,6 +57,7 @@ class SaveFile {
  private:
   // The file's text, or what keeps it from being read.
   Outcome Found(std::string& text, std::string& problem) const;
+  bool WriteText(const std::string& text, std::string& error);
   template <class T> Outcome Parse(T& into, std::string& problem) {
     std::string text;
     const Outcome found = Found(text, problem);
@@ -70,6 +72,7 @@ class SaveFile {
 
   DataDir& saves_;
   const char* name_;
+  const char* called_;
   std::string instead_;
   Notify notify_;
   UnknownMembers unknown_;

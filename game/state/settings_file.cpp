@@ -6,6 +6,8 @@
 #include "engine/data_dir.hpp"
 #include "engine/record_read.hpp"
 #include "game/audio/audio_con.hpp"
+#include "game/state/damaged_save.hpp"
+#include "game/state/fault_reason.hpp"
 
 DW_RECORD_IO(dw::SettingsDate)
 
@@ -64,17 +66,18 @@ SettingsDate KeptSettings::Read(DataDir& saves, std::string& notice) {
   read_ = {};
   told_.clear();
   folded_ = false;
-  file_.emplace(saves, kSettingsFile, "本次使用默认设置", [this](const std::string& told) { told_ = told; });
+  file_.emplace(saves, kSettingsFile, "设置文件", "本次使用默认设置", [this](const std::string& told) { told_ = told; });
   if (saves.ReadText(kSettingsFile).found != FileText::Found::Missing) {
     if (file_->Read(read_)) TellRanges(told_, kSettingsFile, CheckRanges(read_));
   } else if (const FileText old = saves.ReadText(kOldWindowFile); old.found != FileText::Found::Missing) {
     // Its members are the window's of this record; written in the settings file, it is not read again.
     folded_ = true;
-    std::string error = old.problem;
+    std::string error;
     if (old.found == FileText::Found::Text && RecordFromJson(old.text, read_, error))
       TellRanges(told_, kOldWindowFile, CheckRanges(read_));
     else
-      told_ = std::string("旧的窗口设置 ") + kOldWindowFile + " 无法读取，本次使用默认设置；它仍留在存档文件夹中。\n(" + error + ")";
+      told_ = std::string("旧的窗口设置 ") + kOldWindowFile + " 无法读取，本次使用默认设置；它仍留在存档文件夹中。\n" +
+              (error.empty() ? "（" + PlayerReason(old.fault) + "）" : DamageDetail(error));
   }
   notice = told_;
   return read_;

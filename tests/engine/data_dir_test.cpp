@@ -223,12 +223,12 @@ TEST_F(DataDirTest, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
     const FileText read = readAfter(c.make);
     EXPECT_EQ(read.found, c.found) << c.what;
     EXPECT_EQ(read.text, c.text) << c.what;
-    EXPECT_EQ(read.problem, "") << c.what;
+    EXPECT_EQ(read.fault, FileFault{}) << c.what;
   }
   for (const auto& unreadable : testing_support::kUnreadableFiles) {
     const FileText read = readAfter(unreadable.make);
     EXPECT_EQ(read.found, Found::Unreadable) << unreadable.what;
-    EXPECT_EQ(read.problem, unreadable.reason) << unreadable.what;
+    EXPECT_EQ(Describe(read.fault), unreadable.said) << unreadable.what;
     EXPECT_FALSE(DataDir(Root()).Read("SaveDate.json")) << unreadable.what;
   }
   EXPECT_EQ(DataDir(base_ / "no-such-folder").ReadText("SaveDate.json").found, Found::Missing);

@@ -42,6 +42,7 @@ TEST_F(SaveFailureTest, ARunThatCouldNotBeWrittenIsNotEnteredAndThePlayerIsTold)
   ASSERT_EQ(On(), ScreenId::Title) << "the game screen would have read no run: the default pair";
   EXPECT_TRUE(At("Canvas/Notice").shown);
   EXPECT_NE(NoticeText().find("进度保存失败"), std::string::npos) << NoticeText();
+  EXPECT_NE(NoticeText().find("存档文件夹的路径中有一个同名文件（" + saves_.string() + "）"), std::string::npos) << NoticeText();
   EXPECT_NE(NoticeText().find("画面没有切换"), std::string::npos) << NoticeText();
   EXPECT_TRUE(At("Canvas/StoryChose").shown) << "the choices are still there";
 

@@ -232,7 +232,7 @@ TEST_P(UnreadableHistoryTest, IsKeptAsItIsAndToldOfOnce) {
   EXPECT_EQ(history.Read(), RunHistory{});
   EXPECT_TRUE(GetParam().untouched(at));
   ASSERT_EQ(notices.size(), 1u);
-  EXPECT_NE(notices[0].find(std::string("存档文件 ") + kHistoryFile + " 无法读取"), std::string::npos) << notices[0];
+  EXPECT_NE(notices[0].find(std::string("往昔梦境记录 ") + kHistoryFile + " 无法读取"), std::string::npos) << notices[0];
   EXPECT_NE(notices[0].find(GetParam().reason), std::string::npos) << notices[0];
 }
 

@@ -167,7 +167,8 @@ TEST_F(SettingsFileTest, AFailedWriteIsToldOnceAndAFileThatCannotBeReadOrMovedIs
     const char* noticeWord;
   };
   const Kept cases[] = {
-      {"a folder of its name", [&] { fs::create_directories(folder_.Path() / "unreadable" / kSettingsFile); }, "无法读取，已原样保留"},
+      {"a folder of its name", [&] { fs::create_directories(folder_.Path() / "unreadable" / kSettingsFile); },
+       "设置文件 Settings.json 无法读取，已原样保留"},
       {"damaged, with no name to move it to", [&] { TestFolder::Put(folder_.Path() / "unreadable", kSettingsFile, "{"); },
        "无法另存"},
   };

@@ -11,7 +11,8 @@ struct UnreadableFile {
   const char* what;
   void (*make)(const std::filesystem::path& at);
   bool (*untouched)(const std::filesystem::path& at);  // still there as made
-  const char* reason;                                  // what reading it says
+  const char* said;                                    // what reading it says, for a terminal
+  const char* reason;                                  // and in the player's notice
 };
 
 namespace unreadable {
@@ -26,10 +27,10 @@ inline bool IsReadError(const fs::path& at) { return fs::is_symlink(at) && fs::r
 }  // namespace unreadable
 
 inline constexpr UnreadableFile kUnreadableFiles[] = {
-    {"Folder", unreadable::MakeFolder, unreadable::IsFolder, "it is a folder, not a file"},
+    {"Folder", unreadable::MakeFolder, unreadable::IsFolder, "it is a folder, not a file", "它是一个文件夹，不是文件"},
     // A pipe would wait for a writer forever if it were opened to be read.
-    {"Pipe", unreadable::MakePipe, unreadable::IsPipe, "it is a named pipe, not a file"},
-    {"ReadError", unreadable::MakeReadError, unreadable::IsReadError, "Input/output error"},
+    {"Pipe", unreadable::MakePipe, unreadable::IsPipe, "it is a named pipe, not a file", "它是一个命名管道，不是文件"},
+    {"ReadError", unreadable::MakeReadError, unreadable::IsReadError, "Input/output error", "读取时出错（输入/输出错误）"},
 };
 
 }  // namespace dw::testing_support
