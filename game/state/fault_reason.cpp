@@ -53,14 +53,15 @@ constexpr std::array<std::pair<mode_t, const char*>, 5> kKinds = {{
     {S_IFSOCK, "它是一个套接字，不是文件"},
 }};
 
-// Each step's sentence: "{path}" stands for the file or folder, "{why}" for the reason.
+// Each step's sentence: "{path}" stands for the file or folder, "{why}" for the reason (on a line of
+// its own after a path, which the notice would otherwise break anywhere).
 constexpr std::array<std::pair<Step, std::string_view>, 6> kSentences = {{
     {Step::Name, "“{path}”不是普通的文件名"},
     {Step::Kept, "{path} 无法读取，已原样保留，不会写入它"},
-    {Step::Folder, "无法建立存档文件夹 {path}：{why}"},
+    {Step::Folder, "无法建立存档文件夹 {path}：\n{why}"},
     {Step::Kind, "{why}"},
     {Step::Read, "{why}"},
-    {Step::Write, "无法写入 {path}：{why}"},
+    {Step::Write, "无法写入 {path}：\n{why}"},
 }};
 
 std::string ErrorReason(int error, Use use) {

@@ -66,18 +66,18 @@ TEST_F(FaultReasonTest, AFailedWriteSaysWhyInTheGamesWords) {
   const std::vector<Case> cases = {
       {"ENOTDIR: a file where the save folder belongs",
        [this] { TestFolder::Put(folder_.Path(), "saves", "in the way"); },
-       "无法建立存档文件夹 " + Root().string() + "：存档文件夹的路径中有一个同名文件（" + (folder_.Path() / "saves").string() + "）"},
+       "无法建立存档文件夹 " + Root().string() + "：\n存档文件夹的路径中有一个同名文件（" + (folder_.Path() / "saves").string() + "）"},
       {"EISDIR: a folder of the file's name", [this] { fs::create_directories(At(kFile) / "inside"); },
-       "无法写入 " + At(kFile).string() + "：它是一个文件夹，不是文件"},
-      {"ELOOP: a link to itself", [&] { link(kFile); }, "无法写入 " + At(kFile).string() + "：链接指向自身"},
+       "无法写入 " + At(kFile).string() + "：\n它是一个文件夹，不是文件"},
+      {"ELOOP: a link to itself", [&] { link(kFile); }, "无法写入 " + At(kFile).string() + "：\n链接指向自身"},
       {"ENOENT: a link into a folder that is not there", [&] { link("gone/GlobalDate.json"); },
-       "无法写入 " + At("gone/GlobalDate.json").string() + "：路径中的文件夹不存在"},
+       "无法写入 " + At("gone/GlobalDate.json").string() + "：\n路径中的文件夹不存在"},
       {"ENOTDIR: a link through a file",
        [&] {
          TestFolder::Put(Root(), "plain", "");
          link("plain/GlobalDate.json");
        },
-       "无法写入 " + At("plain/GlobalDate.json").string() + "：存档文件夹的路径中有一个同名文件（" + At("plain").string() + "）"},
+       "无法写入 " + At("plain/GlobalDate.json").string() + "：\n存档文件夹的路径中有一个同名文件（" + At("plain").string() + "）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -117,7 +117,7 @@ TEST_F(FaultReasonTest, AFileThatCannotBeReadIsToldOfInTheGamesWords) {
 
 TEST(FaultReason, AnErrorTheGameHasNoWordsForIsToldAsTheSystemSaysIt) {
   const FileFault fault{FileFault::Step::Write, EXDEV, 0, "D/GlobalDate.json", {}};
-  EXPECT_EQ(PlayerReason(fault), std::string("无法写入 D/GlobalDate.json：") + std::strerror(EXDEV));
+  EXPECT_EQ(PlayerReason(fault), std::string("无法写入 D/GlobalDate.json：\n") + std::strerror(EXDEV));
 }
 
 }  // namespace
