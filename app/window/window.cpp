@@ -7,6 +7,8 @@
 #include <iostream>
 #include <optional>
 
+#include "app/art/app_icon.hpp"
+#include "app/art/surface.hpp"
 #include "app/window/battle_keys.hpp"
 #include "app/window/escape.hpp"
 #include "app/window/font_choice.hpp"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr double kFrameTime = 1.0 / 60;  // each frame of a counted run (the same picture every time), and the pace without vsync
 constexpr double kLongestFrame = 0.1;        // after a stall the game steps on, it does not leap
+constexpr int kWindowIconSize = 64;         // what task bars scale down from
 
 int Fail(const std::string& message) {
   std::cerr << "dreamward: " << message << "\n";
@@ -151,6 +154,8 @@ int RunWindow(Game& game, const WindowOptions& options) {
       SDL_CreateWindow("dreamward", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.Width, opening.Height, flags));
   if (!window) return NoDisplay(SDL_GetError());
   SDL_SetWindowMinimumSize(window.get(), kMinWindowWidth, kMinWindowHeight);
+  // The task bar shows the game's own icon, the one the menu entry shows.
+  if (SurfaceHandle icon(art::NewSurface(art::PaintAppIcon(kWindowIconSize))); icon) SDL_SetWindowIcon(window.get(), icon.get());
   WindowKeeper windowKept(game.services.settings, opening);
   RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
