@@ -66,10 +66,20 @@ template <class T> bool SaveAndLoad::WriteFile(const char* file, T& record) {
   if (FileOf(file).Write(record, error)) return Saved(file);
   // A file kept as it was found gives no error: the player was told at load time, and is told again
   // only when the game would switch screens over what it could not save.
-  if (error.empty())
-    Unsaved(file, std::string(kSaveWord) + " " + file + " 无法读取，本次不会覆盖它，进度没有保存（处理好之后重新启动游戏）。");
+  if (error.empty()) KeptUnsaved(file);
   else links_.notify(Unsaved(file, "进度保存失败，原来的存档保持不变。\n" + error));
   return false;
+}
+
+void SaveAndLoad::KeptUnsaved(const char* file) {
+  Unsaved(file, std::string(kSaveWord) + " " + file + " 无法读取，本次不会覆盖它，进度没有保存（处理好之后重新启动游戏）。");
+}
+
+// A special opening plays whatever run the game screen reads: over a run file kept as it was found
+// it would be played without a save, so it does not begin.
+bool SaveAndLoad::CanBeginOpening() {
+  if (links_.saves.IsProtected(kRunFile)) KeptUnsaved(kRunFile);
+  return AllSaved();
 }
 
 bool SaveAndLoad::Saved(const char* file) {
@@ -242,14 +252,14 @@ bool SaveAndLoad::CanPlayTrueEnd() const {
 }
 
 void SaveAndLoad::isPlayEnd() {
-  if (!CanPlayEnd()) return;
+  if (!CanPlayEnd() || !CanBeginOpening()) return;
   Res.GlobalDate.isSpecial = "我是你的牢笼";
   SaveGlob();
   SwitchTo(ScreenId::Game);
 }
 
 void SaveAndLoad::isPlayTrueEnd() {
-  if (!CanPlayTrueEnd()) return;
+  if (!CanPlayTrueEnd() || !CanBeginOpening()) return;
   Res.GlobalDate.isSpecial = "海滩边";
   SaveGlob();
   SwitchTo(ScreenId::Game);

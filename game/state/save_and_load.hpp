@@ -113,6 +113,9 @@ class SaveAndLoad {
   // Keeps which files are behind what the player did, with the notice that told of it.
   bool Saved(const char* file);
   std::string Unsaved(const char* file, std::string notice);
+  // A file kept as it was found holds back what would be written to it.
+  void KeptUnsaved(const char* file);
+  bool CanBeginOpening();
   // Switches unless a save failed since: the next screen would read the older files, so the player
   // stays with what they chose, and is told. True when the switch is asked for.
   bool SwitchTo(ScreenId id);

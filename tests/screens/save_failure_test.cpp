@@ -70,6 +70,24 @@ TEST_F(SaveFailureTest, ARunFileKeptAsItWasFoundIsNotPlayedOver) {
   EXPECT_TRUE(std::filesystem::is_directory(saves_ / kRunFile / "in-the-way"));
 }
 
+TEST_F(SaveFailureTest, NorIsItPlayedUnderASpecialOpening) {
+  std::filesystem::create_directories(saves_ / kRunFile / "in-the-way");
+  std::ofstream(saves_ / kGlobalFile) << R"({"EndUnLock":"命运的裂隙亦真亦幻就此逝去回归我是你的牢笼"})";
+  for (const char* opening : {"SaveAndLoad.isPlayEnd", "SaveAndLoad.isPlayTrueEnd"}) {
+    game_.Open(ScreenId::Title);
+    Click("Canvas/Notice/Close");
+    Call(opening);
+    game_.Settle();
+    ASSERT_EQ(On(), ScreenId::Title) << opening << ": the opening would have played without a save";
+    EXPECT_NE(NoticeText().find("存档文件 SaveDate.json 无法读取"), std::string::npos) << NoticeText();
+  }
+  std::ifstream global(saves_ / kGlobalFile);
+  const std::string kept((std::istreambuf_iterator<char>(global)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept.find("\"isSpecial\":\"我"), std::string::npos) << "no opening is left pending: " << kept;
+  EXPECT_EQ(kept.find("\"isSpecial\":\"海"), std::string::npos) << kept;
+  EXPECT_TRUE(std::filesystem::is_directory(saves_ / kRunFile / "in-the-way"));
+}
+
 TEST_F(SaveFailureTest, TheGameStaysOnAScreenWhoseLastSaveFailed) {
   OpenGame();
   BlockTheFolder();
