@@ -26,6 +26,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What the window's player reads when another copy holds the save folder.
+std::string TakenFolderBox(const fs::path& saves) {
+  std::error_code ec;
+  return "梦境守望已经在运行，另一个窗口正在使用这个存档文件夹：\n" + fs::absolute(saves, ec).string() +
+         "\n\n请先关闭那个窗口再启动，以免两边的进度互相覆盖。";
+}
+
 int Fail(const std::string& message, int code) {
   std::cerr << "dreamward: " << message << "\n";
   return code;
@@ -102,7 +109,8 @@ int main(int argc, char** argv) {
   if (line->action == Action::Window || line->action == Action::Headless) {
     lock.emplace(options.saves);
     if (lock->state() == dw::FolderLock::State::Busy)
-      return line->action == Action::Window ? dw::ShowStartProblem(lock->problem(), 1) : Fail(lock->problem(), 1);
+      return line->action == Action::Window ? dw::ShowStartProblem(lock->problem(), TakenFolderBox(options.saves), 1)
+                                            : Fail(lock->problem(), 1);
     if (lock->state() == dw::FolderLock::State::Unavailable) std::cerr << "dreamward: " << lock->problem() << "\n";
   }
 

@@ -20,10 +20,15 @@ bool DrawsNowhere() {
 
 }  // namespace
 
-int ShowStartProblem(const std::string& message, int code) {
+int ShowStartProblem(const std::string& message, const std::string& box, int code) {
   std::cerr << "dreamward: " << message << "\n";
   // Without a display the box cannot open and says so at once; the words above stay.
-  if (!DrawsNowhere()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "dreamward", message.c_str(), nullptr);
+  if (DrawsNowhere()) return code;
+  const SDL_MessageBoxButtonData button{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0,
+                                        "知道了"};
+  const SDL_MessageBoxData data{SDL_MESSAGEBOX_ERROR, nullptr, "梦境守望", box.c_str(), 1, &button, nullptr};
+  int pressed = 0;
+  SDL_ShowMessageBox(&data, &pressed);
   return code;
 }
 
