@@ -10,6 +10,7 @@
 #include "engine/screen.hpp"
 #include "engine/utf8.hpp"
 #include "game/content/all_res.hpp"
+#include "game/fight/card_face_numbers.hpp"
 #include "game/fight/fight_con.hpp"
 #include "game/fight/fight_keywords.hpp"
 #include "game/picks/card_face.hpp"
@@ -24,6 +25,10 @@ namespace {
 // the zones over enemy slots 0, 1 and 2.
 constexpr float kFieldLeft = -550, kFieldRight = 650, kFieldBottom = -100;
 constexpr float kZoneBorderLeft = -50, kZoneBorderRight = 150;
+
+// The face's short text when its numbers stand above or below the record's.
+constexpr Color kRaisedText{140, 240, 150, 255};
+constexpr Color kLoweredText{255, 150, 135, 255};
 
 bool InField(Vec2 pos) { return pos.x > kFieldLeft && pos.x < kFieldRight && pos.y > kFieldBottom; }
 
@@ -73,7 +78,8 @@ constexpr std::array<ConditionRule, 9> kConditions = {{
 
 Card::Card(Node& node_, Control& con, FightCon& fight, const XCardDate& OriCard_, std::string CardAdd_, std::string CardPos_)
     : OriCard(OriCard_), CardAdd(std::move(CardAdd_)), CardPos(std::move(CardPos_)), Con(con), Fight(fight), node(node_),
-      Name(node_.Find("Name")), Pic(node_.Find("Pic")), home_(node_.Parent()), handRect_(node_.rect) {
+      Name(node_.Find("Name")), Pic(node_.Find("Pic")), Tease(node_.Find("EffectDes")), home_(node_.Parent()), handRect_(node_.rect) {
+  if (Tease) teaseColor_ = Tease->textColor;
   if (Fight.Effect) {
     EffectLeft = Fight.Effect->Find("Left");
     EffectMiddle = Fight.Effect->Find("Middle");
@@ -143,9 +149,13 @@ void Card::DateEnter() {
 
 void Card::Fresh() {
   ShowCardFace(Con.links.res, card, Name, Pic);
-  if (Node* tease = node.Find("EffectDes")) tease->text = card.CardTease;
   DateFresh();
   DesChange();
+  if (Tease) {
+    const LiveFace face = LiveTease(OriCard, card);
+    Tease->text = face.text;
+    Tease->textColor = face.shift == FaceShift::Raised ? kRaisedText : face.shift == FaceShift::Lowered ? kLoweredText : teaseColor_;
+  }
 }
 
 bool Card::Condition(const std::string& condition) {

@@ -32,6 +32,7 @@ class Card : public Component {
   Node& node;        // the card's own object in the hand
   Node* Name = nullptr;
   Node* Pic = nullptr;
+  Node* Tease = nullptr;  // the face's short text, with the live numbers
   bool canEffect = true;
   std::string SelfDes, AddDes;
   int TarCount = 0;
@@ -62,6 +63,7 @@ class Card : public Component {
 
  private:
   Node* home_ = nullptr;  // the container the card was made in
+  Color teaseColor_;      // the face text's own colour, for numbers as the record has them
   Rect handRect_;         // where the card sat in its hand before a press lifted it out
   Node* OwnHand() const;
   void BackToHand(size_t index);
