@@ -148,6 +148,7 @@ void SaveAndLoad::Load() {
   run.DreamHard = saveDate.DreamHard;
   run.Seed = saveDate.Seed;
   run.RunId = saveDate.RunId;
+  run.VisitedPoint = saveDate.VisitedPoint;
   GiveRunId(run);
 }
 

@@ -38,6 +38,9 @@ struct SaveDate {
   std::vector<dw::Vec2> SaveedPoint;          // (SelfHeight, SelfCount) of each point that may be chosen next
   std::uint64_t Seed = 0;  // the seed the run was started with; 0 in the files of older versions
   std::string RunId;  // names this run for its settlement, which is done once per id
+  // (SelfHeight, SelfCount) of each point walked on the current map, in order: the last is where
+  // the player stands. Files of older versions have none: nothing walked.
+  std::vector<dw::Vec2> VisitedPoint;
   int Version = 0;    // the save form the file was written in; always the last member
 
   bool operator==(const SaveDate&) const = default;
@@ -49,7 +52,7 @@ struct SaveDate {
     v("CharDate", s.CharDate); v("Gift", s.Gift); v("CanProp", s.CanProp); v("Cards", s.Cards);
     v("RelicHave", s.RelicHave); v("MyJumpDate", s.MyJumpDate); v("MyList", s.MyList);
     v("SaveedPoint", s.SaveedPoint); v("Seed", s.Seed); v("RunId", s.RunId);
-    v("Version", s.Version, kCount);
+    v("VisitedPoint", s.VisitedPoint); v("Version", s.Version, kCount);
   }
 };
 

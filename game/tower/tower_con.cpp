@@ -33,10 +33,12 @@ std::string CoolDownText(int cd) { return cd == 0 ? "√" : std::to_string(cd); 
 void TowerCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   Panel = &screen.Need(canvas, "TowerPanel");
   TranList = &screen.Need(*Panel, "Map/TranList");
+  Here = &screen.Need(*Panel, "Map/Here");
   Node& message = screen.Need(*Panel, "Message");
   ThisBlood = &screen.Need(message, "ThisBlood");
   ThisGold = &screen.Need(message, "ThisGold");
   TowerDes = &screen.Need(message, "TowerDes");
+  DayFloor = &screen.Need(message, "DayFloor");
   Back = &screen.Need(*Panel, "Back");
   LeftCD = &screen.Need(message, "Prop/LeftCD");
   RightCD = &screen.Need(message, "Prop/RightCD");
@@ -126,6 +128,7 @@ void TowerCon::DateFresh() {
   ThisGold->text = std::to_string(player.Gold);
   LeftCD->text = CoolDownText(run.LeftPropCD);
   RightCD->text = CoolDownText(run.RightPropCD);
+  DayFloorFresh();
   TowerDesLoad();
 }
 
@@ -133,6 +136,7 @@ void TowerCon::ClearList() {
   TranList->RemoveChildren();
   // The rows stay until the next map, but not their objects: those are gone.
   for (auto& row : List) row.Point.clear();
+  Here->shown = false;
   Panel->shown = false;
 }
 

@@ -8,6 +8,7 @@
 // about ±700). The nearest-point search with its 1000 start distance measures in these units, so
 // the limit is five rows' height and a saved map comes back where it was whatever the scrolling.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,16 @@ class TowerCon : public PanelCon {
   // "Text"): shown on entering the deep map and on rebuilding it.
   void ShowDepthNotice();
 
+  // The path walked: records the step onto the point of that record and shows it.
+  void Walk(const TowerPointDate& record);
+  // Gives the walked points and the lines between them their own look and puts the "你在这里"
+  // mark on the last of them; part of drawing the lines.
+  void DrawPath();
+  // The counter of the day, the tower and the floor the player stands on.
+  void DayFloorFresh();
+  // Scrolls the view, smoothly over the next frames, to the points that can be chosen now.
+  void FollowOpen();
+
   // Scrolling: the container follows the slider's value (higher values show higher rows).
   void HeightChange();
   void OnPointerDown();
@@ -90,8 +101,15 @@ class TowerCon : public PanelCon {
   // The picture (and caption) of the point's kind; a fight keeps the template's.
   void GivePicture(Node& point) const;
   void SetSliderValue(float value);
-  // The scroll range of a new or rebuilt map, at its bottom.
+  // The scroll range of a new or rebuilt map, at its bottom: from the bottom row to the top row
+  // just inside the view's top edge.
   void ResetScroll();
+  // One frame of the smooth scroll towards ScrollGoal.
+  void StepScroll(float seconds);
+  // The point a walked step refers to, or nullptr.
+  Node* PointAt(const Vec2& step) const;
+  // The "你在这里" mark over the last point walked, wherever the view is scrolled.
+  void PlaceHere();
 
   Node* Panel = nullptr;  // "TowerPanel"
   Node* LeftCD = nullptr;
@@ -104,6 +122,9 @@ class TowerCon : public PanelCon {
   float DragStartY = 0;    // where a drag of the map began, and the value then
   float DragStartValue = 0;
   bool Dragging = false;
+  std::optional<float> ScrollGoal;  // where the smooth scroll is heading; none when it is still
+  Node* Here = nullptr;             // the "你在这里" mark, over the map's points
+  Node* DayFloor = nullptr;
 };
 
 }  // namespace dw

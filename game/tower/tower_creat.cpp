@@ -26,6 +26,7 @@ void TowerCon::CreatMap() {
   dw::SaveDate& run = Con.links.res.SaveDate;
   run.MyList.clear();
   run.SaveedPoint.clear();
+  run.VisitedPoint.clear();
   List.clear();
   SaveDate.clear();
   TranList->RemoveChildren();
@@ -57,6 +58,7 @@ void TowerCon::CreatMap() {
   StartPointAble();
   SaveMap();
   TowerDesLoad();
+  FollowOpen();
 }
 
 }  // namespace dw

@@ -86,12 +86,14 @@ void TowerCon::LineCreat() {
       line->points.push_back({0, kLinkEnd});
     }
   }
+  DrawPath();
 }
 
 void TowerCon::LineDes() {
   if (TranList->ChildCount() < 2) return;
   for (const auto& child : TranList->Children())
-    if (Node* line = child->Find("Line")) line->points.clear();
+    for (const char* name : {"Line", "Path"})
+      if (Node* line = child->Find(name)) line->points.clear();
 }
 
 }  // namespace dw

@@ -24,6 +24,8 @@ void TowerPoint::Click() const {
   TowerCon& tower = *con.Tower;
   tower.AllPointClose();
   for (const TowerPointSaveDate& next : R.NextPoint) tower.OpenPoint(next.WhichHeight, next.WhichCount);
+  tower.Walk(R);
+  tower.FollowOpen();
   tower.DateFresh();
   if (!R.Fight.empty()) {
     SaveDate& run = con.links.res.SaveDate;

@@ -41,7 +41,6 @@ void TowerCon::LoadMap() {
   const dw::SaveDate& run = Con.links.res.SaveDate;
   SaveDate.ShareListOf(run.MyList);
   if (run.TowerName == kEndlessNightmare && run.playerDate.Day > kNightmareDepthDay) ShowDepthNotice();
-  ResetScroll();
   // Only the name is needed again: the groups and their lists served the creation.
   Date = TowerDate{};
   Date.Name = run.TowerName;
@@ -49,7 +48,10 @@ void TowerCon::LoadMap() {
   TranList->RemoveChildren();
   List.clear();
   Panel->shown = true;
-  if (SaveDate.empty()) return;
+  if (SaveDate.empty()) {
+    ResetScroll();
+    return;
+  }
   const int top = std::max(SaveDate.back().SelfHeight, 0);
   for (int k = 0; k <= top; ++k) List.push_back({std::to_string(k), {}});
   for (size_t i = 0; i < SaveDate.size(); ++i) {
@@ -59,6 +61,7 @@ void TowerCon::LoadMap() {
     if (row >= 0 && row <= top) List[static_cast<size_t>(row)].Point.push_back(point);
     GivePicture(*point);
   }
+  ResetScroll();
   LineCreat();
   AllPointClose();
   // The open points come from the saved list, not from the records' own marks.
@@ -70,6 +73,7 @@ void TowerCon::LoadMap() {
     }
   if (run.SaveedPoint.empty()) StartPointAble();
   DateFresh();
+  FollowOpen();
 }
 
 }  // namespace dw

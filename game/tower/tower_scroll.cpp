@@ -11,8 +11,8 @@ namespace dw {
 
 namespace {
 
-constexpr float kScrollMax = 1500;
-constexpr float kRangeStep = 100;  // what the range buttons add
+constexpr float kRangeStep = 100;  // what the range buttons add, and how far they move the view
+constexpr float kTopRoom = 60;     // above the top row: room for the "你在这里" mark
 
 }  // namespace
 
@@ -26,6 +26,7 @@ void TowerCon::BindScroll(Screen& screen, Node& panel, Operations& operations) {
   Slider->onDrag = [this](Vec2 at) {
     const Box track = PlaceNode(*Slider);
     const float part = track.h > 0 ? std::clamp((at.y - (track.y - track.h / 2)) / track.h, 0.0f, 1.0f) : 0.0f;
+    ScrollGoal.reset();
     SetSliderValue(Slider->minValue + part * (Slider->maxValue - Slider->minValue));
   };
 
@@ -38,16 +39,25 @@ void TowerCon::BindScroll(Screen& screen, Node& panel, Operations& operations) {
       DragStartY = at.y;
       DragStartValue = Slider->value;
     }
+    ScrollGoal.reset();
     SetSliderValue(DragStartValue + (DragStartY - at.y));
   };
   map.onRelease = [this] { Dragging = false; };
 
   operations.Add("TowerCon.DownMaxAdd", [this] { DownMaxAdd(); });
   operations.Add("TowerCon.UpMaxAdd", [this] { UpMaxAdd(); });
+  screen.clock.EachFrame([this](float seconds) { StepScroll(seconds); });
 }
 
 void TowerCon::ResetScroll() {
-  Slider->maxValue = kScrollMax;
+  // The top row's upper edge, in the container, against the view's upper edge at value 0.
+  float top = 0;
+  for (const auto& point : TranList->Children()) top = std::max(top, point->rect.y);
+  top += (PointPre ? PointPre->rect.h / 2 : 0) + kTopRoom;
+  const float viewTop = TranList->Parent()->rect.h / 2;
+  Slider->minValue = 0;
+  Slider->maxValue = std::max(0.0f, top - viewTop);
+  ScrollGoal.reset();
   SetSliderValue(0);
 }
 
@@ -61,20 +71,24 @@ void TowerCon::HeightChange() {
   const float range = Slider->maxValue - Slider->minValue;
   const float part = range > 0 ? (Slider->value - Slider->minValue) / range : 0.0f;
   Handle->rect.y = Slider->rect.h * (part - 0.5f);
+  PlaceHere();
 }
 
 // The lines are hidden while the slider is held and drawn again when it is let go.
 void TowerCon::OnPointerDown() { LineDes(); }
 void TowerCon::OnPointerUp() { LineCreat(); }
 
+// Each extends the range by a step and moves the view that far into it.
 void TowerCon::DownMaxAdd() {
   Slider->minValue -= kRangeStep;
-  HeightChange();
+  ScrollGoal.reset();
+  SetSliderValue(Slider->value - kRangeStep);
 }
 
 void TowerCon::UpMaxAdd() {
   Slider->maxValue += kRangeStep;
-  HeightChange();
+  ScrollGoal.reset();
+  SetSliderValue(Slider->value + kRangeStep);
 }
 
 }  // namespace dw

@@ -43,6 +43,12 @@ inline std::vector<double> Join(std::initializer_list<std::vector<double>> parts
   return all;
 }
 
+inline const std::vector<std::string> kFights = {"1/甲/1"};
+
+// Row 0: one point that leads to every point of row 1 (and to the third one twice); row 1: four
+// points that lead to the top.
+inline const std::vector<double> kFanDraws = Join({StillRow(-2, 1), StillRow(1, 4), StillRow(0, 1), {0, 0, 0, 0, 0}});
+
 class TowerFixture : public GameFixture {
  protected:
   void SetUp() override {
@@ -61,11 +67,24 @@ class TowerFixture : public GameFixture {
     const auto refused = Rng().TakeError();
     EXPECT_FALSE(refused.has_value()) << *refused;
   }
+  void BuildFan() { Build(Tower("测试塔", {Group(3, 3, "首领对话", kFights)}), kFanDraws); }
   Node& PointNode(int height, int count) { return *Map().List.at(static_cast<size_t>(height)).Point.at(static_cast<size_t>(count)); }
   TowerPointDate& Point(int height, int count) { return *PointDateOf(PointNode(height, count)); }
   size_t RowSize(int height) { return Map().List.at(static_cast<size_t>(height)).Point.size(); }
   const std::string& PictureOf(int height, int count) { return PointNode(height, count).Child(0)->picture; }
   const std::string& TemplatePicture() { return Map().PointPre->Child(0)->picture; }
+  // The point then starts nothing: only the map's side of the click is left.
+  void MakeQuiet(TowerPointDate& P) {
+    P.Fight.clear();
+    P.Dia.clear();
+    P.isRest = P.isShop = P.isThing = P.isCardUp = false;
+  }
+  // A new game screen over the run file, and the map rebuilt from it as the start sequence does
+  // for a run on a map (rebuilding twice gives the same map).
+  void Restart() {
+    OpenGame();
+    Map().LoadMap();
+  }
   void ClickPoint(int height, int count) {
     std::string error;
     ASSERT_TRUE(Screen().Click(PointNode(height, count), error)) << error;

@@ -11,33 +11,14 @@
 namespace dw::testing_support {
 namespace {
 
-const std::vector<std::string> kFights = {"1/甲/1"};
-
-// Row 0: one point that leads to every point of row 1 (and to the third one twice); row 1: four
-// points that lead to the top.
-const std::vector<double> kFanDraws = Join({StillRow(-2, 1), StillRow(1, 4), StillRow(0, 1), {0, 0, 0, 0, 0}});
-
 class TowerTraverse : public TowerFixture {
  protected:
-  void BuildFan() { Build(Tower("测试塔", {Group(3, 3, "首领对话", kFights)}), kFanDraws); }
-  // The point then starts nothing: only the map's side of the click is left.
-  void MakeQuiet(TowerPointDate& P) {
-    P.Fight.clear();
-    P.Dia.clear();
-    P.isRest = P.isShop = P.isThing = P.isCardUp = false;
-  }
   dw::SaveDate SavedFile() {
     dw::SaveDate saved;
     std::string error;
     const auto text = game_.services.saves.Read(kRunFile);
     EXPECT_TRUE(text && RecordFromJson(*text, saved, error)) << error;
     return saved;
-  }
-  // A new game screen over the run file, and the map rebuilt from it as the start sequence does
-  // for a run on a map (rebuilding twice gives the same map).
-  void Restart() {
-    OpenGame();
-    Map().LoadMap();
   }
   bool Open(int height, int count) {
     const Node& point = PointNode(height, count);
@@ -222,15 +203,16 @@ TEST_F(TowerTraverse, EnteringTheHubRemovesThePointsButKeepsTheRecords) {
 }
 
 TEST_F(TowerTraverse, TheSliderAndADragScrollTheMap) {
-  BuildFan();
+  Build(Tower("测试塔", {Group(12, 3, "首领对话", kFights)}));  // taller than the view
   Node& slider = *Map().Slider;
-  EXPECT_EQ(slider.maxValue, 1500);
+  const float top = slider.maxValue;
+  ASSERT_GT(top, 500);
   EXPECT_EQ(slider.value, 0);
   const Box track = PlaceNode(slider);
   std::string error;
   ASSERT_TRUE(Screen().Drag(slider, {track.x, track.y + track.h}, error)) << error;
-  EXPECT_EQ(slider.value, 1500);
-  EXPECT_EQ(Map().TranList->rect.y, -1500);  // higher values show higher rows
+  EXPECT_EQ(slider.value, top);
+  EXPECT_EQ(Map().TranList->rect.y, -top);  // higher values show higher rows
   EXPECT_FALSE(PointNode(0, 0).Find("Line")->points.empty());  // drawn again once let go
 
   Node& map = *Map().TranList->Parent();
@@ -238,12 +220,16 @@ TEST_F(TowerTraverse, TheSliderAndADragScrollTheMap) {
   map.onDrag({0, 0});
   map.onDrag({0, 400});  // the pointer goes up: the map follows, down the tower
   map.onRelease();
-  EXPECT_EQ(slider.value, 1100);
+  EXPECT_EQ(slider.value, top - 400);
 
+  // Extending the range moves the view into it, so the button visibly does something.
   Call("TowerCon.UpMaxAdd");
+  EXPECT_EQ(slider.maxValue, top + 100);
+  EXPECT_EQ(slider.value, top - 300);
   Call("TowerCon.DownMaxAdd");
-  EXPECT_EQ(slider.maxValue, 1600);
   EXPECT_EQ(slider.minValue, -100);
+  EXPECT_EQ(slider.value, top - 400);
+  EXPECT_EQ(Map().TranList->rect.y, -(top - 400));
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// The counter of where the run is: the day, the tower and the floor the player stands on.
+#include <string>
+#include <string_view>
+
+namespace dw {
+
+// The tower's name over "第N天 · 第F/T层", counting the run's first day as 第1天; `floor` 0
+// (nothing walked yet) reads "入口", and without a tower only the day is told.
+std::string DayFloorText(int day, std::string_view tower, int floor, int floors);
+
+}  // namespace dw
