@@ -35,7 +35,7 @@ class Component {
 // What a node shows and does, as a layout gives it: a template's copy takes all of it.
 struct NodeLooks {
   std::string name;
-  // What the renderer draws: "panel", "text", "image", "button", "slider", "polyline", "scroll",
+  // What the renderer draws: "panel", "text", "image", "button", "slider", "bar", "polyline", "scroll",
   // "row", "column", "grid" (containers lay their children out).
   std::string type = "panel";
   Rect rect;

@@ -100,14 +100,14 @@ void Renderer::DrawNode(const Node& node, const Box& placed, float opacity, cons
   }
   if (node.type == "particles") {
     DrawParticles(node, box, opacity);
-  } else if (node.type == "slider") {
-    DrawSlider(node, box, opacity);
+  } else if (node.type == "slider" || node.type == "bar") {
+    DrawSlider(node, box, opacity, node.type == "slider");
   } else if (node.type == "polyline") {
     DrawPolyline(node, box, opacity);
   } else if (fill.a > 0) {
     DrawBackground(node.style, box, Faded(fill, opacity));
   }
-  if (!node.picture.empty() && node.type != "slider")
+  if (!node.picture.empty() && node.type != "slider" && node.type != "bar")
     pictures_.Draw(node.pictureList, node.picture, box, Faded(tint, opacity));
   if (!node.text.empty())
     DrawText(renderer_, texts_, node.text, box,
@@ -145,18 +145,20 @@ void Renderer::DrawBackground(std::string_view style, const Box& box, Color fill
   }
 }
 
-void Renderer::DrawSlider(const Node& node, const Box& box, float opacity) {
+void Renderer::DrawSlider(const Node& node, const Box& box, float opacity, bool knob) {
   // The track is the node's colour (a dim white without one), the filled part and knob its tint.
   const float range = node.maxValue - node.minValue;
   const float part = range > 0 ? std::clamp((node.value - node.minValue) / range, 0.0f, 1.0f) : 0.0f;
   const SDL_FRect area = ToCanvas(box);
-  const float thickness = std::min(area.h, 12.0f), knob = std::min(area.h, 36.0f);
+  // A bar fills its box; a slider's track is thin beside its knob.
+  const float thickness = knob ? std::min(area.h, 12.0f) : area.h, knobSize = std::min(area.h, 36.0f);
   const SDL_FRect track{area.x, area.y + (area.h - thickness) / 2, area.w, thickness};
   const Color trackColor = node.color.a > 0 ? node.color : Color{255, 255, 255, 60};
   FillRoundedRect(renderer_, track, thickness / 2, ToSdl(Faded(trackColor, opacity)));
   FillRoundedRect(renderer_, {track.x, track.y, track.w * part, track.h}, thickness / 2, ToSdl(Faded(node.tint, opacity)));
-  FillRoundedRect(renderer_, {track.x + track.w * part - knob / 2, area.y + (area.h - knob) / 2, knob, knob}, knob / 2,
-                  ToSdl(Faded(node.tint, opacity)));
+  if (!knob) return;
+  FillRoundedRect(renderer_, {track.x + track.w * part - knobSize / 2, area.y + (area.h - knobSize) / 2, knobSize, knobSize},
+                  knobSize / 2, ToSdl(Faded(node.tint, opacity)));
 }
 
 void Renderer::DrawParticles(const Node& node, const Box& box, float opacity) {

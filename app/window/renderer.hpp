@@ -36,7 +36,8 @@ class Renderer {
   // `box` is where the layout puts the node; `motion` what its ancestors' animations do to it.
   void DrawNode(const Node& node, const Box& box, float opacity, const Motion& motion);
   void DrawBackground(std::string_view style, const Box& box, Color fill);
-  void DrawSlider(const Node& node, const Box& box, float opacity);
+  // A "slider" has a knob to take hold of; a "bar" (a gauge such as a life bar) has none.
+  void DrawSlider(const Node& node, const Box& box, float opacity, bool knob);
   void DrawPolyline(const Node& node, const Box& box, float opacity);
   void DrawParticles(const Node& node, const Box& box, float opacity);
   // The box of `element`'s tip beside it, over everything else; nothing when the tip is "".

@@ -56,6 +56,8 @@ void FightCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
       {&FightCon::TeachPanel, "TeachPanel", "TeachPanel"},
       {&FightCon::Timely, "Timely", "Timely"},
       {&FightCon::Sky, "Sky", "Sky"},
+      {&FightCon::DrawPileCount, "DrawPileCount", "DrawPile/Count/Text"},
+      {&FightCon::DeadPileCount, "DeadPileCount", "DeadPile/Count/Text"},
   };
   for (const Link& link : links) {
     this->*link.field = &screen.Need(panel, link.path);

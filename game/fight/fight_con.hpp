@@ -117,6 +117,8 @@ class FightCon : public PanelCon {
   Node* TimelyDrag = nullptr;   // where a dragged card sits, outside its hand
   Node* Timely = nullptr;       // the holder of floating texts over everything
   Node* Sky = nullptr;          // the picture of the place the battle is fought in
+  Node* DrawPileCount = nullptr;  // the counts on the "抽牌库" and "弃牌库" buttons
+  Node* DeadPileCount = nullptr;
 
   // ---- Setup and refresh (fight_setup.cpp) ----
   // "1" leaves a slot empty.
@@ -154,6 +156,8 @@ class FightCon : public PanelCon {
   Node* Place(const std::string& Pos) const;
   // Cards spread over the width of their hand, overlapping when many.
   void FitHand(Node& hand) const;
+  // The pile buttons' counts from the piles as they are now.
+  void ShowPileCounts();
 
  private:
   // A new hand card at the end of a side's hand, made from "CardPre"; nullptr without its record.

@@ -73,6 +73,7 @@ void FightCon::Draw(const std::string& side, int Count) {
     }
     if (Card* card = CreatCard(entry.CardName, entry.CardAdd, side)) card->node.SetTrigger(left ? "isLeftDraw" : "isRightDraw");
   }
+  ShowPileCounts();
 }
 
 void FightCon::DrawLeft(int Count) { Draw("Left", Count); }
@@ -105,6 +106,16 @@ void FightCon::PutCardStore(const std::string& Name, const std::string& Pos) {
   const std::string side = PickSide(Pos, Con.links.random);
   if (side.empty()) return;
   (side == "Left" ? DrawCardLeft : DrawCardRight).push_back(Name);
+}
+
+void FightCon::ShowPileCounts() {
+  // Both characters' piles together, as the pile view lists them; an unchanged count is left as it is.
+  const auto show = [](Node* count, size_t cards) {
+    const std::string text = std::to_string(cards);
+    if (count && count->text != text) count->text = text;
+  };
+  show(DrawPileCount, DrawCardLeft.size() + DrawCardRight.size());
+  show(DeadPileCount, DeadCardLeft.size() + DeadCardRight.size());
 }
 
 std::vector<Card*> FightCon::Hand(const std::string& side) {

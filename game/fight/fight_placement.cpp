@@ -155,7 +155,8 @@ void FightCon::ShowAtkIcons(int Count) {
   Node* figure = Enemys[static_cast<size_t>(Count)]->Find("EnemyPre");
   Node* act = figure ? figure->Find("Act") : nullptr;
   if (!act) return;
-  const EnemyAtkDate& atk = Enemy[static_cast<size_t>(Count)].NowAtk;
+  const XEnemyDate& enemy = Enemy[static_cast<size_t>(Count)];
+  const EnemyAtkDate& atk = enemy.NowAtk;
   const std::string valueName = utf8::Sub(atk.ValueCon, 2, 2);
   const std::map<std::string, bool> icons = {
       {"Atk", atk.Damage > 0},
@@ -166,7 +167,7 @@ void FightCon::ShowAtkIcons(int Count) {
   for (const auto& [name, shown] : icons) {
     Node* icon = act->Find(name);
     if (!icon) continue;
-    icon->shown = shown;
+    icon->shown = shown && !enemy.Dizz;  // a dizzy enemy's intent text is hidden, and so are its badges
     if (Node* des = icon->Find("Des"); des && shown && (name == "StrUp" || name == "AgiUp"))
       des->text = std::to_string(ValueNumber(atk.ValueCon));
   }

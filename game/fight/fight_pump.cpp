@@ -29,7 +29,11 @@ void FightCon::BindTurns(Screen& screen, Operations& operations) {
     ActOver();
     if (EnemyActing) EnemyActing->shown = true;
   });
-  Con.links.clock.Every(kPumpPeriod, kPumpPeriod, [this] { CheckEffect(); });
+  // Piles change under many rules; the pile buttons catch up with them here too.
+  Con.links.clock.Every(kPumpPeriod, kPumpPeriod, [this] {
+    CheckEffect();
+    ShowPileCounts();
+  });
 }
 
 void FightCon::AddEffect(int Count, const std::string& Text, const EffectDate* effectDate) {

@@ -209,6 +209,7 @@ void FightCon::Fresh() {
     for (Card* card : Hand(side)) card->Fresh();
   for (Node* hand : {CardListLeft, CardListRight})
     if (hand) FitHand(*hand);
+  ShowPileCounts();
   SetText(BloodText, Pair(Blood, MaxBlood));
   if (LifeBar) {
     // The bar shows the share of life lost, in percent.
@@ -249,11 +250,13 @@ void FightCon::CharFresh() {
     Node* figure = Enemys[slot] ? Enemys[slot]->Find("EnemyPre") : nullptr;
     if (!figure || enemy.Name.empty()) continue;
     SetText(figure->Find("Name"), enemy.Name);
-    SetText(figure->Find("Blood"), std::to_string(enemy.Blood));
+    SetText(figure->Find("Blood"), Pair(std::max(enemy.Blood, 0), enemy.MaxBlood));
     if (Node* bar = figure->Find("BloodBar")) {
+      // Like the player's life bar, it fills with the life lost, so both drain the same way.
+      const int max = std::max(enemy.MaxBlood, 1);
       bar->minValue = 0;
-      bar->maxValue = static_cast<float>(std::max(enemy.MaxBlood, 1));
-      bar->value = static_cast<float>(std::max(enemy.Blood, 0));
+      bar->maxValue = static_cast<float>(max);
+      bar->value = static_cast<float>(std::clamp(max - enemy.Blood, 0, max));
     }
     if (Node* arm = figure->Find("Arm")) {
       arm->text = std::to_string(enemy.Arm);
@@ -274,6 +277,7 @@ void FightCon::CharFresh() {
       }
     }
     SetText(figure->Find("Act"), enemy.Dizz ? "??????" : act);
+    ShowAtkIcons(static_cast<int>(slot));  // the badges say what the text says
     Node* badges = figure->Find("BuffPanel");
     for (const EnemyBadge& state : kEnemyBadges) {
       Node* badge = badges ? badges->Find(state.name) : nullptr;

@@ -200,7 +200,7 @@ TEST_F(SetupLoadTest, EnemyFiguresShowLifeArmourAndStates) {
   Fight().CharFresh();
   Node& figure = Figure(1);
   EXPECT_EQ(figure.Find("Name")->text, "护工");
-  EXPECT_EQ(figure.Find("Blood")->text, "17");
+  EXPECT_EQ(figure.Find("Blood")->text, "17/40");
   EXPECT_EQ(figure.Find("Arm")->text, "4");
   Node& curse = *figure.FindPath("BuffPanel/Curse");
   EXPECT_TRUE(curse.shown);
