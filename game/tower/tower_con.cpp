@@ -38,7 +38,8 @@ void TowerCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   ThisBlood = &screen.Need(message, "ThisBlood");
   ThisGold = &screen.Need(message, "ThisGold");
   TowerDes = &screen.Need(message, "TowerDes");
-  DayFloor = &screen.Need(message, "DayFloor");
+  DayFloors = {&screen.Need(message, "DayFloor")};
+  for (const auto& hub : screen.Need(canvas, "SickHouse").Children()) DayFloors.push_back(&screen.Need(*hub, "DayFloor"));
   Back = &screen.Need(*Panel, "Back");
   LeftCD = &screen.Need(message, "Prop/LeftCD");
   RightCD = &screen.Need(message, "Prop/RightCD");

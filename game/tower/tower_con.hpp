@@ -64,7 +64,8 @@ class TowerCon : public PanelCon {
   // Gives the walked points and the lines between them their own look and puts the "你在这里"
   // mark on the last of them; part of drawing the lines.
   void DrawPath();
-  // The counter of the day, the tower and the floor the player stands on.
+  // The counters of the day, the tower and the floor the player stands on, on the map and in the
+  // hubs.
   void DayFloorFresh();
   // Scrolls the view, smoothly over the next frames, to the points that can be chosen now.
   void FollowOpen();
@@ -124,7 +125,7 @@ class TowerCon : public PanelCon {
   bool Dragging = false;
   std::optional<float> ScrollGoal;  // where the smooth scroll is heading; none when it is still
   Node* Here = nullptr;             // the "你在这里" mark, over the map's points
-  Node* DayFloor = nullptr;
+  std::vector<Node*> DayFloors;  // the counters of day, tower and floor: the map's and each hub's
 };
 
 }  // namespace dw

@@ -58,6 +58,7 @@ void TowerCon::CreatMap() {
   StartPointAble();
   SaveMap();
   TowerDesLoad();
+  DayFloorFresh();  // the counter names the tower once it is saved as the run's
   FollowOpen();
 }
 

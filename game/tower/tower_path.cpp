@@ -63,7 +63,10 @@ void TowerCon::PlaceHere() {
 void TowerCon::DayFloorFresh() {
   const dw::SaveDate& run = Con.links.res.SaveDate;
   const int floor = run.VisitedPoint.empty() ? 0 : static_cast<int>(run.VisitedPoint.back().x) + 1;
-  DayFloor->text = DayFloorText(run.playerDate.Day, Date.Name, floor, static_cast<int>(List.size()));
+  // The run record knows the map's height even while the hub has cleared the map away.
+  const int floors = run.MyList.empty() ? 0 : run.MyList.back().SelfHeight + 1;
+  const std::string text = DayFloorText(run.playerDate.Day, run.TowerName, floor, floors);
+  for (Node* counter : DayFloors) counter->text = text;
 }
 
 void TowerCon::FollowOpen() {

@@ -149,6 +149,14 @@ TEST_F(TowerPath, TheCounterTellsDayTowerAndFloor) {
   MakeQuiet(Point(0, 0));
   ClickPoint(0, 0);
   EXPECT_EQ(counter.text, "测试塔\n第1天 · 第1/3层");
+
+  // The hub tells it as well, and the next day there.
+  Con().EnterSickHouse("病栋");
+  const Node& hub = At("Canvas/SickHouse/SickHouse/DayFloor");
+  ASSERT_TRUE(hub.Active());
+  EXPECT_EQ(hub.text, "测试塔\n第1天 · 第1/3层");
+  Call("Control.SickTimePass");
+  EXPECT_TRUE(hub.text.starts_with("测试塔\n第2天")) << hub.text;
 }
 
 }  // namespace
