@@ -43,8 +43,10 @@ std::string RecordedScript(const BotRun& run, const std::string& givenPair, cons
          std::to_string(run.days) + " days and " + std::to_string(run.battlesWon) + " battles won.\n"
          "# Recorded by: dreamward --autoplay 1 --mode " + run.mode + (givenPair.empty() ? "" : " --pair " + givenPair) +
          " --seed " + seed + " --record FILE\n"
-         "# Replayed by: dreamward --headless FILE --save-dir EMPTY_FOLDER (in the window, dreamward --script FILE\n"
-         "# --save-dir EMPTY_FOLDER --frames 1 also saves its screenshots into the current folder).\n" +
+         "# Replayed by: dreamward --headless FILE --adverts simulated --save-dir EMPTY_FOLDER (in the window,\n"
+         "# dreamward --script FILE --adverts simulated --save-dir EMPTY_FOLDER --frames 1 also saves its\n"
+         "# screenshots into the current folder).\n"
+         "# adverts: simulated\n" +
          commands + "# Back on the title: the run is over.\nexpect-state /GlobalDate/FatePoint " +
          std::to_string(run.fatePoints) + "\n";
 }
@@ -84,7 +86,8 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& out, std::ostream&
     players.emplace_back([&, player] {
       const auto saves = BotFolder(root, ::getpid(), player);
       {
-        Game game(GameOptions{options.data, options.mod, saves, options.seed});
+        // The bot watches the rewarded videos it is offered: it plays with the simulated provider.
+        Game game(GameOptions{options.data, options.mod, saves, options.seed, true});
         std::vector<std::string> problems;
         if (!game.Load(problems)) {
           broken = true;

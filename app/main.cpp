@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   options.saves = line->saveDir.empty() ? dw::DataDir::DefaultRoot(&whereSaves) : fs::path(line->saveDir);
   if (!whereSaves.empty()) std::cerr << "dreamward: " << whereSaves << "\n";
   options.seed = line->seed;
+  options.adverts = line->adverts;
   if (!options.mod.empty() && !fs::is_directory(options.mod)) return Fail("the mod folder " + line->mod + " does not exist", 1);
 
   if (line->action == Action::ImportDialogues) {

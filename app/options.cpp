@@ -24,6 +24,8 @@ const char* UsageText() {
          "  --mod DIR        an overlay of the data folder (DIR/PATH replaces data/PATH)\n"
          "  --data DIR       the data folder to use instead of the shipped one\n"
          "  --seed N         seed of the random source; the first new run plays seed N (its \"种子 N\")\n"
+         "  --adverts simulated   offer rewarded videos from the local simulated provider (the driver's\n"
+         "                   `ad` answers them); without it there is no provider and no advert offers\n"
          "  --help, --version\n"
          "window:\n"
          "  --fullscreen     start in full screen (F11 switches; the last choice is remembered)\n"
@@ -128,6 +130,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
            return false;
          }
          line.screen = *value;
+         return true;
+       }},
+      {"--adverts",
+       [&](const std::string& option) {
+         auto value = next(option);
+         if (!value) return false;
+         if (*value != "simulated") {
+           error = "--adverts takes simulated (the only advert provider there is), not \"" + *value + "\"";
+           return false;
+         }
+         line.adverts = true;
          return true;
        }},
       {"--frames", [&](const std::string& option) { return number(option, line.frames); }},

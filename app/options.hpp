@@ -27,6 +27,7 @@ struct CommandLine {
   std::string screen = "title";  // the screen the window opens on: "title" or "game"
   std::string screenshot;
   int frames = 0;
+  bool adverts = false;  // --adverts simulated: the local rewarded-video provider (else none: no advert offers)
 };
 
 // Parses argv; on bad usage returns nothing and says why in `error`.

@@ -1,9 +1,15 @@
 #include "engine/advert.hpp"
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace dw {
 
 void AdvertService::Play(std::function<void()> onReward, std::function<void()> onDecline) {
+  if (!provider_) {
+    if (onDecline) onDecline();
+    return;
+  }
   onReward_ = std::move(onReward);
   onDecline_ = std::move(onDecline);
   SetPlaying(true);
@@ -30,6 +36,13 @@ bool AdvertService::Decline() {
 void AdvertService::SetPlaying(bool playing) {
   playing_ = playing;
   if (onPlayingChanged) onPlayingChanged(playing);
+}
+
+bool IsAdvertOffer(std::string_view controlName) {
+  // The reward's and the relic offer's re-draw, the settlements' doubling, the character's and the
+  // modes' unlock.
+  static constexpr std::string_view kOffers[] = {"ADWatch", "ADDouble", "UnlockAD", "ADUnlock"};
+  return std::find(std::begin(kOffers), std::end(kOffers), controlName) != std::end(kOffers);
 }
 
 }  // namespace dw

@@ -1,6 +1,7 @@
 # Replays a play-through in the window (SDL's dummy video driver, no display needed) and keeps the
 # screenshots its scripts take in WORK/shots, one PNG per "screenshot NAME" line; fails when a
-# command fails or a screenshot is missing.
+# command fails or a screenshot is missing. A script with "# adverts: simulated" replays with the
+# simulated advert provider, as it does headless.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/shots)
 if(IS_DIRECTORY ${SCRIPT})
@@ -14,7 +15,12 @@ set(ENV{SDL_AUDIODRIVER} dummy)
 foreach(launch ${launches})
   get_filename_component(name ${launch} NAME_WE)
   file(MAKE_DIRECTORY ${WORK}/shots/${name})
-  execute_process(COMMAND ${EXE} --script ${launch} --save-dir ${WORK}/saves --frames 1 --window 1280x720
+  file(STRINGS ${launch} adverts LIMIT_COUNT 1 REGEX "^# adverts: simulated$")
+  set(provider)
+  if(adverts)
+    set(provider --adverts simulated)
+  endif()
+  execute_process(COMMAND ${EXE} --script ${launch} --save-dir ${WORK}/saves --frames 1 --window 1280x720 ${provider}
                   WORKING_DIRECTORY ${WORK}/shots/${name} OUTPUT_VARIABLE out ERROR_VARIABLE replies RESULT_VARIABLE code)
   string(REGEX MATCH "[^\n]*\"ok\":false[^\n]*" failure "${replies}")
   if(NOT code EQUAL 0 OR failure)

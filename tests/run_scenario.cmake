@@ -7,6 +7,9 @@
 #
 # A script may begin with "# content: NAME": it then plays on the fixed content of
 # tests/scenario_content/NAME (a mod folder), so that its numbers do not follow the shipped balance.
+#
+# A script with the line "# adverts: simulated" plays with the simulated advert provider, as the
+# bot's recorded runs do; without it the game has none, as a desktop game.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 if(IS_DIRECTORY ${SCRIPT})
@@ -26,7 +29,12 @@ foreach(launch ${launches})
     string(REGEX REPLACE "^# content: " "" content "${content}")
     set(mod --mod ${CONTENT}/${content})
   endif()
-  execute_process(COMMAND ${EXE} --headless ${launch} --save-dir ${WORK}/saves --seed 1 ${mod}
+  file(STRINGS ${launch} adverts LIMIT_COUNT 1 REGEX "^# adverts: simulated$")
+  set(provider)
+  if(adverts)
+    set(provider --adverts simulated)
+  endif()
+  execute_process(COMMAND ${EXE} --headless ${launch} --save-dir ${WORK}/saves --seed 1 ${mod} ${provider}
                   OUTPUT_VARIABLE replies ERROR_VARIABLE errors RESULT_VARIABLE code)
   message("${replies}${errors}")
   if(NOT code EQUAL 0)

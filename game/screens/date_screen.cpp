@@ -9,6 +9,7 @@ DateScreen::DateScreen(Services& services_, ScreenId id)
       services(services_),
       Canvas(Need(Root(), "Canvas")),
       Res(services_.content, services_.layouts),
+      Advert(services_.adverts),
       Reward(Need(Canvas, "RewardTrue"), Res.GlobalDate, [this] { Persist.SaveGlob(); }),
       Persist(Res, SaveAndLoadLinks{services_.saves, clock, Advert, Reward, services_.requestSwitch,
                                     [this](const std::string& message) { Notify(message); }}),
@@ -18,8 +19,18 @@ DateScreen::DateScreen(Services& services_, ScreenId id)
       noticeText_(Need(notice_, "Text")),
       advertPanel_(Need(Canvas, "Advert")) {
   Advert.onPlayingChanged = [this](bool playing) { advertPanel_.shown = playing; };
+  if (!Advert.HasProvider()) HideAdvertOffers(Canvas);
   RegisterShared();
   ShowNotice();
+}
+
+// No control offers a video that cannot play: the advert's rewards stay out of reach, and the
+// fate points keep their worth.
+void DateScreen::HideAdvertOffers(Node& node) {
+  for (const auto& child : node.Children()) {
+    if (IsAdvertOffer(child->name)) child->shown = false;
+    HideAdvertOffers(*child);
+  }
 }
 
 void DateScreen::Notify(const std::string& message) {

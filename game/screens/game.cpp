@@ -12,6 +12,7 @@ namespace dw {
 Game::Game(const GameOptions& options)
     : services(DataFiles(options.data, options.mod), DataDir(options.saves), options.seed) {
   services.requestSwitch = [this](ScreenId id) { pending_ = id; };
+  services.adverts = options.adverts;
 }
 
 std::unique_ptr<DateScreen> Game::Build(ScreenId id) {

@@ -16,6 +16,7 @@ struct GameOptions {
   std::filesystem::path mod;   // an overlay of it, or empty
   std::filesystem::path saves;
   std::uint64_t seed = 0;
+  bool adverts = false;  // a rewarded-video provider exists (the simulated one)
 };
 
 class Game {

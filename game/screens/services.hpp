@@ -30,6 +30,9 @@ struct Services {
   // The player's settings (volumes, text and game speed, the window), kept in the save folder
   // between launches once the window keeps them.
   KeptSettings settings;
+  // Whether a rewarded-video provider exists: a desktop game has none, so its advert offers are
+  // hidden and fate points keep their worth; `--adverts simulated` gives the local simulated one.
+  bool adverts = false;
   std::function<void()> toggleFullscreen;  // set by the window
   // Switches screens once the current step (a frame, a driver command) is over.
   std::function<void(ScreenId)> requestSwitch;

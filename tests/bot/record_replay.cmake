@@ -9,7 +9,7 @@ foreach(mode 病栋 梦魇 恶意 训练)
     message(FATAL_ERROR "the bot's run of ${mode} failed: ${played}")
   endif()
   file(REMOVE_RECURSE ${WORK}/saves)
-  execute_process(COMMAND ${EXE} --headless ${WORK}/${mode}.txt --save-dir ${WORK}/saves
+  execute_process(COMMAND ${EXE} --headless ${WORK}/${mode}.txt --adverts simulated --save-dir ${WORK}/saves
                   OUTPUT_VARIABLE replies RESULT_VARIABLE code)
   if(NOT code EQUAL 0)
     string(REGEX MATCH "[^\n]*\"ok\":false[^\n]*" failure "${replies}")

@@ -18,10 +18,11 @@ namespace dw::testing_support {
 
 class GameFixture : public ::testing::Test {
  protected:
-  GameFixture()
+  // The tests play with the simulated advert provider unless they ask for none.
+  explicit GameFixture(bool adverts = true)
       : saves_(std::filesystem::temp_directory_path() /
                ("dreamward-game-" + std::to_string(::getpid()) + "-" + std::to_string(++Count()))),
-        game_(GameOptions{DREAMWARD_DATA_DIR, {}, saves_, 7}) {
+        game_(GameOptions{DREAMWARD_DATA_DIR, {}, saves_, 7, adverts}) {
     // A crashed test of an earlier process with the same number may have left its folder behind.
     std::filesystem::remove_all(saves_);
   }
