@@ -21,13 +21,26 @@ bool IsLatin(const std::string& character) {
   return character.size() == 1 && (std::isalnum(static_cast<unsigned char>(character[0])) != 0);
 }
 
-// The paragraph's pieces: a character each, a run of Latin letters and digits as one.
+// The keyword in square brackets that starts `rest` ("[弱点]", "[500]"), brackets and all; empty
+// when `rest` starts no closed one.
+std::string Keyword(const std::string& rest) {
+  if (rest.empty() || rest[0] != '[') return {};
+  const size_t close = rest.find(']');
+  if (close == std::string::npos || rest.find('[', 1) < close) return {};
+  return rest.substr(0, close + 1);
+}
+
+// The paragraph's pieces: a character each, a run of Latin letters and digits as one, and a
+// keyword in brackets as one, so that no line breaks inside it.
 std::vector<std::string> Pieces(const std::string& paragraph) {
   std::vector<std::string> pieces;
   const size_t length = utf8::Length(paragraph);
   for (size_t i = 0; i < length; ++i) {
     const std::string character = utf8::Sub(paragraph, i, 1);
-    if (!pieces.empty() && IsLatin(character) && IsLatin(pieces.back().substr(pieces.back().size() - 1)))
+    if (const std::string keyword = character == "[" ? Keyword(utf8::Sub(paragraph, i, length - i)) : ""; !keyword.empty()) {
+      pieces.push_back(keyword);
+      i += utf8::Length(keyword) - 1;
+    } else if (!pieces.empty() && IsLatin(character) && IsLatin(pieces.back().substr(pieces.back().size() - 1)))
       pieces.back() += character;
     else
       pieces.push_back(character);

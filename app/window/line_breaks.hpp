@@ -2,7 +2,7 @@
 // Where a wrapped text breaks its lines, as Chinese typesetting has it: no line starts with a
 // closing mark ("，。、！？）」…") and none ends with an opening one ("（「“《"); such a mark takes the
 // character beside it onto the next line with it. A run of Latin letters and digits ("Tab", "14")
-// stays whole.
+// and a keyword in square brackets ("[弱点]") stay whole.
 #include <functional>
 #include <string>
 

@@ -33,6 +33,23 @@ TEST(LineBreaks, BreakAsChineseTypesettingDoes) {
   for (const Case& c : cases) EXPECT_EQ(BreakLines(c.text, c.width, Characters), c.broken) << c.text;
 }
 
+TEST(LineBreaks, AKeywordInBracketsStaysWhole) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* broken;
+  };
+  const Case cases[] = {
+      {"造成[弱点]伤害", 5, "造成\n[弱点]伤\n害"},      // not "造成[弱\n点]伤害"
+      {"获得[属性强化]", 6, "获得\n[属性强化]"},
+      {"[燃烧]与[中毒]", 6, "[燃烧]与\n[中毒]"},
+      {"[命运点数]，够了", 7, "[命运点数]，\n够了"},   // the comma stays with the keyword
+      {"一[二三四五", 3, "一[二\n三四五"},              // an unclosed bracket holds nothing together
+      {"[一[二]三", 3, "[一\n[二]\n三"},               // nor does one closed only after another opens
+  };
+  for (const Case& c : cases) EXPECT_EQ(BreakLines(c.text, c.width, Characters), c.broken) << c.text;
+}
+
 TEST(LineBreaks, APieceWiderThanTheLineStandsAlone) {
   EXPECT_EQ(BreakLines("看ABCDEFG了", 4, Characters), "看\nABCDEFG\n了");
 }
