@@ -5,12 +5,13 @@ namespace dw {
 namespace {
 
 constexpr std::string_view kApart = " · ";
+constexpr std::string_view kPrologue = "序幕";
 
 }  // namespace
 
 std::string DayFloorText(int day, std::string_view tower, int floor, int floors) {
-  // The run's day count starts at 0, on the first day.
-  const std::string days = "第" + std::to_string(day + 1) + "天";
+  // The story counts its days as the run does: day 0 is the prologue, the ninth day is day 9.
+  const std::string days = day > 0 ? "第" + std::to_string(day) + "天" : std::string(kPrologue);
   if (tower.empty()) return days;
   if (floors <= 0) return std::string(tower) + "\n" + days;
   return std::string(tower) + "\n" + days + std::string(kApart) +

@@ -5,7 +5,7 @@
 
 namespace dw {
 
-// The tower's name over "第N天 · 第F/T层", counting the run's first day as 第1天; `floor` 0
+// The tower's name over "第N天 · 第F/T层", day 0 read as "序幕" (the story's own count); `floor` 0
 // (nothing walked yet) reads "入口"; without a map no floor is told, without a tower only the day.
 std::string DayFloorText(int day, std::string_view tower, int floor, int floors);
 

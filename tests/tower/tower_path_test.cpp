@@ -139,24 +139,24 @@ TEST_F(TowerPath, TheCounterTellsDayTowerAndFloor) {
     int floor, floors;
     const char* text;
   };
-  for (const Case& c : {Case{0, "警戒的病栋", 0, 9, "警戒的病栋\n第1天 · 入口"}, Case{3, "无限梦魇", 2, 8, "无限梦魇\n第4天 · 第2/8层"},
-                        Case{5, "", 0, 0, "第6天"}})
+  for (const Case& c : {Case{0, "警戒的病栋", 0, 9, "警戒的病栋\n序幕 · 入口"}, Case{3, "无限梦魇", 2, 8, "无限梦魇\n第3天 · 第2/8层"},
+                        Case{9, "", 0, 0, "第9天"}})
     EXPECT_EQ(DayFloorText(c.day, c.tower, c.floor, c.floors), c.text) << c.text;
 
   BuildFan();
   Node& counter = *Map().TranList->Parent()->Parent()->FindPath("Message/DayFloor");
-  EXPECT_EQ(counter.text, "测试塔\n第1天 · 入口");
+  EXPECT_EQ(counter.text, "测试塔\n序幕 · 入口");
   MakeQuiet(Point(0, 0));
   ClickPoint(0, 0);
-  EXPECT_EQ(counter.text, "测试塔\n第1天 · 第1/3层");
+  EXPECT_EQ(counter.text, "测试塔\n序幕 · 第1/3层");
 
   // The hub tells it as well, and the next day there.
   Con().EnterSickHouse("病栋");
   const Node& hub = At("Canvas/SickHouse/SickHouse/DayFloor");
   ASSERT_TRUE(hub.Active());
-  EXPECT_EQ(hub.text, "测试塔\n第1天 · 第1/3层");
+  EXPECT_EQ(hub.text, "测试塔\n序幕 · 第1/3层");
   Call("Control.SickTimePass");
-  EXPECT_TRUE(hub.text.starts_with("测试塔\n第2天")) << hub.text;
+  EXPECT_TRUE(hub.text.starts_with("测试塔\n第1天")) << hub.text;
 }
 
 }  // namespace
