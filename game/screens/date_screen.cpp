@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "game/screens/advert_offers.hpp"
+
 namespace dw {
 
 DateScreen::DateScreen(Services& services_, ScreenId id)
@@ -19,18 +21,11 @@ DateScreen::DateScreen(Services& services_, ScreenId id)
       noticeText_(Need(notice_, "Text")),
       advertPanel_(Need(Canvas, "Advert")) {
   Advert.onPlayingChanged = [this](bool playing) { advertPanel_.shown = playing; };
+  // No control offers a video that cannot play: the advert's rewards stay out of reach, and the
+  // fate points keep their worth.
   if (!Advert.HasProvider()) HideAdvertOffers(Canvas);
   RegisterShared();
   ShowNotice();
-}
-
-// No control offers a video that cannot play: the advert's rewards stay out of reach, and the
-// fate points keep their worth.
-void DateScreen::HideAdvertOffers(Node& node) {
-  for (const auto& child : node.Children()) {
-    if (IsAdvertOffer(child->name)) child->shown = false;
-    HideAdvertOffers(*child);
-  }
 }
 
 void DateScreen::Notify(const std::string& message) {

@@ -36,7 +36,6 @@ class DateScreen : public Screen {
  private:
   void RegisterShared();
   void ShowNotice();  // the notice still to be read, if any
-  static void HideAdvertOffers(Node& node);
   Node& notice_;
   Node& noticeText_;
   Node& advertPanel_;

@@ -38,6 +38,33 @@ TEST_P(AdvertOffersTest, TheAdvertControlsAreShownOnlyWithAProvider) {
   }
 }
 
+// Where a control that shares a line with an advert offer stands (its x), with the offer and without.
+struct LinePlace {
+  ScreenId screen;
+  const char* control;
+  float withOffer, withoutOffer;
+};
+
+const LinePlace kLinePlaces[] = {
+    {ScreenId::Title, "Canvas/StoryChose/Panel/UnlockPanelDream/PointUnLock", -250, 0},
+    {ScreenId::Title, "Canvas/CharChose/LockPanel/Box/UnlockPoint", -260, 0},
+    {ScreenId::Game, "Canvas/EndPanel/Settlement/Back", 230, 0},
+    {ScreenId::Game, "Canvas/DeadPanel/Settlement/Back", 230, 0},
+    {ScreenId::Game, "Canvas/Relic/Fresh", 0, -240},
+    {ScreenId::Game, "Canvas/Relic/Leave", 480, 240},
+    {ScreenId::Game, "Canvas/Reward/FightReward/GiveUp", -600, -400},
+    {ScreenId::Game, "Canvas/Reward/FightReward/GiveUpToState", -200, 0},
+    {ScreenId::Game, "Canvas/Reward/FightReward/Close", 600, 400},
+};
+
+TEST_P(AdvertOffersTest, TheControlsBesideAHiddenOfferCloseUpAboutTheMiddle) {
+  const bool provider = GetParam();
+  for (const LinePlace& place : kLinePlaces) {
+    game_.Open(place.screen);
+    EXPECT_EQ(At(place.control).rect.x, provider ? place.withOffer : place.withoutOffer) << place.control;
+  }
+}
+
 TEST_P(AdvertOffersTest, AModeUnlockByAdvertGivesNothingWithoutAProvider) {
   const bool provider = GetParam();
   game_.Open(ScreenId::Title);
