@@ -10,7 +10,6 @@
 #include "engine/screen.hpp"
 #include "engine/utf8.hpp"
 #include "game/content/all_res.hpp"
-#include "game/fight/card_face_numbers.hpp"
 #include "game/fight/fight_con.hpp"
 #include "game/fight/fight_keywords.hpp"
 #include "game/picks/card_face.hpp"
@@ -80,6 +79,7 @@ Card::Card(Node& node_, Control& con, FightCon& fight, const XCardDate& OriCard_
     : OriCard(OriCard_), CardAdd(std::move(CardAdd_)), CardPos(std::move(CardPos_)), Con(con), Fight(fight), node(node_),
       Name(node_.Find("Name")), Pic(node_.Find("Pic")), Tease(node_.Find("EffectDes")), home_(node_.Parent()), handRect_(node_.rect) {
   if (Tease) teaseColor_ = Tease->textColor;
+  faceNumbers_ = FaceNumbers(OriCard);
   if (Fight.Effect) {
     EffectLeft = Fight.Effect->Find("Left");
     EffectMiddle = Fight.Effect->Find("Middle");
@@ -151,11 +151,17 @@ void Card::Fresh() {
   ShowCardFace(Con.links.res, card, Name, Pic);
   DateFresh();
   DesChange();
-  if (Tease) {
-    const LiveFace face = LiveTease(OriCard, card);
-    Tease->text = face.text;
-    Tease->textColor = face.shift == FaceShift::Raised ? kRaisedText : face.shift == FaceShift::Lowered ? kLoweredText : teaseColor_;
+  if (!Tease) return;
+  LiveFace face;
+  if (Fight.PConfuse > 0) {
+    // Confusion hides the face's numbers as it hides the detail's.
+    face.text = "???";
+    faceNumbers_.Forget();
+  } else if (!faceNumbers_.Show(card, face)) {
+    return;
   }
+  Tease->text = std::move(face.text);
+  Tease->textColor = face.shift == FaceShift::Raised ? kRaisedText : face.shift == FaceShift::Lowered ? kLoweredText : teaseColor_;
 }
 
 bool Card::Condition(const std::string& condition) {

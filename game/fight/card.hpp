@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/node.hpp"
+#include "game/fight/card_face_numbers.hpp"
 #include "game/content/card_records.hpp"
 
 namespace dw {
@@ -64,6 +65,7 @@ class Card : public Component {
  private:
   Node* home_ = nullptr;  // the container the card was made in
   Color teaseColor_;      // the face text's own colour, for numbers as the record has them
+  FaceNumbers faceNumbers_;
   Rect handRect_;         // where the card sat in its hand before a press lifted it out
   Node* OwnHand() const;
   void BackToHand(size_t index);

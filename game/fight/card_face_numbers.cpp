@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "engine/utf8.hpp"
 
@@ -13,31 +12,30 @@ namespace {
 
 constexpr std::array<std::string_view, 2> kUnits = {"点", "层"};
 
-// One number the card carries: its kind, what its record says, what it is now.
+// One number the record carries: its kind, its amount, where it is, and whether a slot took it.
 struct Carried {
   std::string kind;
-  int base = 0;
-  int live = 0;
-  bool shown = false;  // already put on the face
+  FaceNumbers::Slot slot;
+  bool taken = false;
 };
 
-void AddCommand(std::vector<Carried>& numbers, const std::string& ori, const std::string& live) {
-  int base = 0, now = 0;
-  if (utf8::ParseInt(utf8::From(ori, 4), base) && utf8::ParseInt(utf8::From(live, 4), now))
-    numbers.push_back({utf8::Sub(ori, 2, 2), base, now});
+bool CommandAmount(const std::string& command, int& n) { return utf8::ParseInt(utf8::From(command, 4), n); }
+
+void AddCommand(std::vector<Carried>& numbers, const std::string& command, size_t record, FaceNumbers::Field field,
+                size_t index) {
+  int amount = 0;
+  if (CommandAmount(command, amount)) numbers.push_back({utf8::Sub(command, 2, 2), {record, field, index, amount}});
 }
 
-std::vector<Carried> CarriedNumbers(const XCardDate& ori, const XCardDate& live) {
+std::vector<Carried> CarriedNumbers(const XCardDate& ori) {
+  using Field = FaceNumbers::Field;
   std::vector<Carried> numbers;
-  for (size_t i = 0; i < ori.Date.size() && i < live.Date.size(); ++i) {
+  for (size_t i = 0; i < ori.Date.size(); ++i) {
     const CardEffectDate& o = ori.Date[i];
-    const CardEffectDate& l = live.Date[i];
-    if (o.DamDate.Dam > 0) numbers.push_back({"伤害", o.DamDate.Dam, l.DamDate.Dam});
-    if (o.ArmDate.Arm > 0) numbers.push_back({"护甲", o.ArmDate.Arm, l.ArmDate.Arm});
-    for (size_t j = 0; j < o.PValueDate.size() && j < l.PValueDate.size(); ++j)
-      AddCommand(numbers, o.PValueDate[j], l.PValueDate[j]);
-    for (size_t j = 0; j < o.EValueDate.size() && j < l.EValueDate.size(); ++j)
-      AddCommand(numbers, o.EValueDate[j].Value, l.EValueDate[j].Value);
+    if (o.DamDate.Dam > 0) numbers.push_back({"伤害", {i, Field::Dam, 0, o.DamDate.Dam}});
+    if (o.ArmDate.Arm > 0) numbers.push_back({"护甲", {i, Field::Arm, 0, o.ArmDate.Arm}});
+    for (size_t j = 0; j < o.PValueDate.size(); ++j) AddCommand(numbers, o.PValueDate[j], i, Field::PValue, j);
+    for (size_t j = 0; j < o.EValueDate.size(); ++j) AddCommand(numbers, o.EValueDate[j].Value, i, Field::EValue, j);
   }
   return numbers;
 }
@@ -53,39 +51,79 @@ std::string KindAfter(std::string_view rest) {
   return {};
 }
 
+// The live number at `slot`; the written one when the live copy lacks it.
+int Read(const XCardDate& live, const FaceNumbers::Slot& slot) {
+  if (slot.record >= live.Date.size()) return slot.written;
+  const CardEffectDate& record = live.Date[slot.record];
+  int n = slot.written;
+  switch (slot.field) {
+    case FaceNumbers::Field::Dam: return record.DamDate.Dam;
+    case FaceNumbers::Field::Arm: return record.ArmDate.Arm;
+    case FaceNumbers::Field::PValue:
+      if (slot.index < record.PValueDate.size()) CommandAmount(record.PValueDate[slot.index], n);
+      return n;
+    case FaceNumbers::Field::EValue:
+      if (slot.index < record.EValueDate.size()) CommandAmount(record.EValueDate[slot.index].Value, n);
+      return n;
+  }
+  return n;
+}
+
 }  // namespace
 
-LiveFace LiveTease(const XCardDate& ori, const XCardDate& live) {
-  std::vector<Carried> numbers = CarriedNumbers(ori, live);
-  LiveFace face;
+FaceNumbers::FaceNumbers(const XCardDate& ori) {
+  std::vector<Carried> numbers = CarriedNumbers(ori);
   const std::string& tease = ori.CardTease;
+  std::string piece;
   size_t at = 0;
   while (at < tease.size()) {
     const size_t open = tease.find('[', at);
     const size_t close = open == std::string::npos ? open : tease.find(']', open);
-    int written = 0;
     if (close == std::string::npos) break;
-    if (!utf8::ParseInt(std::string_view(tease).substr(open + 1, close - open - 1), written)) {
-      face.text.append(tease, at, open + 1 - at);
-      at = open + 1;
-      continue;
-    }
+    piece.append(tease, at, open + 1 - at);
+    at = open + 1;
+    int written = 0;
+    if (!utf8::ParseInt(std::string_view(tease).substr(open + 1, close - open - 1), written)) continue;
     const std::string kind = KindAfter(std::string_view(tease).substr(close + 1));
-    int shown = written;
     for (Carried& number : numbers) {
-      if (number.shown || number.kind != kind || number.base != written) continue;
-      number.shown = true;
-      shown = number.live;
-      // A lowered number is the one the player must not miss.
-      if (shown < written) face.shift = FaceShift::Lowered;
-      else if (shown > written && face.shift == FaceShift::Same) face.shift = FaceShift::Raised;
+      if (number.taken || number.kind != kind || number.slot.written != written) continue;
+      number.taken = true;
+      pieces_.push_back(std::move(piece));
+      piece.clear();
+      slots_.push_back(number.slot);
+      at = close;
       break;
     }
-    face.text.append(tease, at, open + 1 - at);
-    face.text += std::to_string(shown);
-    at = close;
   }
-  face.text.append(tease, std::min(at, tease.size()));
+  piece.append(tease, std::min(at, tease.size()));
+  pieces_.push_back(std::move(piece));
+}
+
+bool FaceNumbers::Show(const XCardDate& live, LiveFace& face) {
+  bool changed = shown_.size() != slots_.size() || pieces_.empty();
+  shown_.resize(slots_.size());
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    const int now = Read(live, slots_[i]);
+    changed = changed || shown_[i] != now;
+    shown_[i] = now;
+  }
+  if (!changed) return false;
+  face = {};
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    face.text += pieces_[i];
+    face.text += std::to_string(shown_[i]);
+    // A lowered number is the one the player must not miss.
+    if (shown_[i] < slots_[i].written) face.shift = FaceShift::Lowered;
+    else if (shown_[i] > slots_[i].written && face.shift == FaceShift::Same) face.shift = FaceShift::Raised;
+  }
+  if (!pieces_.empty()) face.text += pieces_.back();
+  return true;
+}
+
+LiveFace LiveTease(const XCardDate& ori, const XCardDate& live) {
+  FaceNumbers numbers(ori);
+  LiveFace face;
+  numbers.Show(live, face);
   return face;
 }
 

@@ -68,6 +68,19 @@ TEST_F(CardFaceNumbersTest, TheFaceShowsTheLiveNumbersTheDetailShows) {
   }
 }
 
+TEST_F(CardFaceNumbersTest, ConfusionHidesTheFaceAsItHidesTheDetail) {
+  const XCardDate record = Mixed();
+  Start({record});
+  Fight().Str = 4;
+  Fight().PConfuse = 1;
+  Card* card = Drawn(record.CardName);
+  ASSERT_NE(card, nullptr);
+  card->Fresh();
+  EXPECT_EQ(card->SelfDes, "???");
+  EXPECT_EQ(card->Tease->text, "???");
+  EXPECT_EQ(card->Tease->textColor, (Color{216, 208, 232, 255}));
+}
+
 TEST_F(CardFaceNumbersTest, NumbersOfOtherKindsOrUnknownAmountsStayAsWritten) {
   XCardDate record = Mixed();
   record.CardTease = "抽[2]张牌，造成[9]点伤害，[6]点伤害，[x]点伤害";
