@@ -68,6 +68,24 @@ TEST_F(CardFaceNumbersTest, TheFaceShowsTheLiveNumbersTheDetailShows) {
   }
 }
 
+TEST_F(CardFaceNumbersTest, ARelicsGainShowsOnTheFacesLeftInHand) {
+  // "疯狂末路" gives one excitement for each "癫狂" played: the rest of the hand hits one harder.
+  const XCardDate record = Mixed();
+  Start({record, OneRecord("癫狂", CardEffectDate{}, 0)});
+  RelicDate relic;
+  relic.Name = "疯狂末路";
+  Res().SaveDate.RelicHave = {relic};
+  Card* face = Drawn(record.CardName);
+  Card* madness = Held("癫狂");
+  ASSERT_NE(face, nullptr);
+  ASSERT_NE(madness, nullptr);
+  Play(*madness, 1);
+  ASSERT_EQ(Fight().Excite, 1);
+  EXPECT_EQ(face->Tease->text, "造成[7]点伤害[2]次，获得[5]点护甲，施加[3]层[中毒]");
+  EXPECT_NE(face->SelfDes.find("造成7点伤害2次"), std::string::npos) << face->SelfDes;
+  EXPECT_EQ(face->Tease->textColor, (Color{140, 240, 150, 255}));  // raised
+}
+
 TEST_F(CardFaceNumbersTest, ConfusionHidesTheFaceAsItHidesTheDetail) {
   const XCardDate record = Mixed();
   Start({record});
