@@ -2,10 +2,12 @@
 // nightmare mode, and the prop description the game screen's prop panel shares.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/placement.hpp"
 #include "game/props/prop_des.hpp"
 #include "game/screens/title_screen.hpp"
 #include "tests/support/game_fixture.hpp"
@@ -150,6 +152,27 @@ TEST_F(GiftConTest, StartValuesCostTheirPriceAndRiseOnlyWhenItIsPaid) {
     EXPECT_EQ(Text(std::string("State/") + c.entry + "/Count"), std::to_string(c.after));
     EXPECT_EQ(Text(std::string("State/") + c.entry + "/Cost"), c.cost);
     EXPECT_EQ(Text("FatePoint/Count"), "命运点数[" + std::to_string(c.left) + "]");
+  }
+}
+
+// Ten props, as the shipped game has, fill three lines of the list: none lies under a button of the
+// panel or outside its box.
+TEST_F(GiftConTest, EveryLineOfTheShippedPropsStaysClearOfTheButtons) {
+  Global().AllPropDate.clear();
+  for (int i = 0; i < 10; ++i) Global().AllPropDate.push_back(Prop("道具" + std::to_string(i), 0));
+  Load({0, 0, 0, 0});
+  Click("Canvas/SpeGift/OpenProp");
+  const Box box = PlaceNode(*Gifts().PropPanel->Find("Box"));
+  const auto overlap = [](const Box& a, const Box& b) {
+    return std::abs(a.x - b.x) * 2 < a.w + b.w && std::abs(a.y - b.y) * 2 < a.h + b.h;
+  };
+  const Node& list = At("@GiftCon.PropList");
+  ASSERT_EQ(list.ChildCount(), 10u);
+  for (const auto& entry : list.Children()) {
+    const Box cell = PlaceNode(*entry);
+    for (const char* button : {"Close", "LevUp"})
+      EXPECT_FALSE(overlap(cell, PlaceNode(*Gifts().PropPanel->Find(button)))) << button;
+    EXPECT_GE(cell.y - cell.h / 2, box.y - box.h / 2) << "below the panel's box";
   }
 }
 
