@@ -51,6 +51,27 @@ std::string KindAfter(std::string_view rest) {
   return {};
 }
 
+// A state or value named right before a number ("燃烧[3]"): its last two characters of three bytes.
+std::string KindBefore(std::string_view text) {
+  constexpr size_t kChar = 3;
+  const auto lead = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80; };
+  if (text.size() < 2 * kChar || !lead(text.size() - 2 * kChar) || !lead(text.size() - kChar)) return {};
+  return std::string(text.substr(text.size() - 2 * kChar));
+}
+
+// The first number of `kind` with the amount `written` that no slot took yet; damage and armour
+// are only ever named after their number.
+Carried* Untaken(std::vector<Carried>& numbers, const std::string& kind, int written, bool commandsOnly) {
+  if (kind.empty()) return nullptr;
+  for (Carried& number : numbers) {
+    const bool command =
+        number.slot.field == FaceNumbers::Field::PValue || number.slot.field == FaceNumbers::Field::EValue;
+    if (!number.taken && number.kind == kind && number.slot.written == written && (command || !commandsOnly))
+      return &number;
+  }
+  return nullptr;
+}
+
 // The live number at `slot`; the written one when the live copy lacks it.
 int Read(const XCardDate& live, const FaceNumbers::Slot& slot) {
   if (slot.record >= live.Date.size()) return slot.written;
@@ -84,16 +105,14 @@ FaceNumbers::FaceNumbers(const XCardDate& ori) {
     at = open + 1;
     int written = 0;
     if (!utf8::ParseInt(std::string_view(tease).substr(open + 1, close - open - 1), written)) continue;
-    const std::string kind = KindAfter(std::string_view(tease).substr(close + 1));
-    for (Carried& number : numbers) {
-      if (number.taken || number.kind != kind || number.slot.written != written) continue;
-      number.taken = true;
-      pieces_.push_back(std::move(piece));
-      piece.clear();
-      slots_.push_back(number.slot);
-      at = close;
-      break;
-    }
+    Carried* number = Untaken(numbers, KindAfter(std::string_view(tease).substr(close + 1)), written, false);
+    if (!number) number = Untaken(numbers, KindBefore(std::string_view(tease).substr(0, open)), written, true);
+    if (!number) continue;
+    number->taken = true;
+    pieces_.push_back(std::move(piece));
+    piece.clear();
+    slots_.push_back(number->slot);
+    at = close;
   }
   piece.append(tease, std::min(at, tease.size()));
   pieces_.push_back(std::move(piece));

@@ -1,7 +1,8 @@
 #pragma once
 // The short text on a hand card's face, with the numbers the card will deal and give now: every
-// "[N]" followed by a unit and a kind ("[6]点伤害", "[3]层中毒", "[2]层[弱点]") is the live copy's
-// number of that kind whose record number is N, so the face and the held card's detail agree.
+// "[N]" followed by a unit and a kind ("[6]点伤害", "[3]层中毒", "[2]层[弱点]"), or following a state
+// or value ("燃烧[3]"), is the live copy's number of that kind whose record number is N, so the face
+// and the held card's detail agree.
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -110,5 +110,16 @@ TEST_F(CardFaceNumbersTest, NumbersOfOtherKindsOrUnknownAmountsStayAsWritten) {
   EXPECT_EQ(LiveTease(record, live).text, "造成[11]点伤害[");
 }
 
+TEST_F(CardFaceNumbersTest, AStateNamedBeforeItsNumberShowsItsLiveAmount) {
+  XCardDate record = Mixed();
+  record.Date[0].EValueDate.push_back(CardEValueDate{false, true, 1, "增加燃烧2"});
+  // The second [6] follows "伤害" but damage is only named after its number: it stays.
+  record.CardTease = "造成[6]点伤害[2]次，使目标燃烧[2]，伤害[6]";
+  XCardDate live = record;
+  live.Date[0].DamDate.Dam = 9;
+  live.Date[0].EValueDate[1].Value = "增加燃烧4";
+  EXPECT_EQ(LiveTease(record, live).text, "造成[9]点伤害[2]次，使目标燃烧[4]，伤害[6]");
+}
+
 }  // namespace
 }  // namespace dw
