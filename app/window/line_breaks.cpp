@@ -21,6 +21,14 @@ bool IsLatin(const std::string& character) {
   return character.size() == 1 && (std::isalnum(static_cast<unsigned char>(character[0])) != 0);
 }
 
+// Whether `character` goes on the piece before it: a Latin run grows, and a sign takes the
+// digits after it ("+15"), so no line ends on a bare "+".
+bool JoinsBack(const std::string& back, const std::string& character) {
+  if (!IsLatin(character)) return false;
+  if (IsLatin(back.substr(back.size() - 1))) return true;
+  return (back == "+" || back == "-") && std::isdigit(static_cast<unsigned char>(character[0])) != 0;
+}
+
 // The keyword in square brackets that starts `rest` ("[弱点]", "[500]"), brackets and all; empty
 // when `rest` starts no closed one.
 std::string Keyword(const std::string& rest) {
@@ -30,8 +38,8 @@ std::string Keyword(const std::string& rest) {
   return rest.substr(0, close + 1);
 }
 
-// The paragraph's pieces: a character each, a run of Latin letters and digits as one, and a
-// keyword in brackets as one, so that no line breaks inside it.
+// The paragraph's pieces: a character each, a run of Latin letters and digits (with a sign before
+// digits) as one, and a keyword in brackets as one, so that no line breaks inside it.
 std::vector<std::string> Pieces(const std::string& paragraph) {
   std::vector<std::string> pieces;
   const size_t length = utf8::Length(paragraph);
@@ -40,7 +48,7 @@ std::vector<std::string> Pieces(const std::string& paragraph) {
     if (const std::string keyword = character == "[" ? Keyword(utf8::Sub(paragraph, i, length - i)) : ""; !keyword.empty()) {
       pieces.push_back(keyword);
       i += utf8::Length(keyword) - 1;
-    } else if (!pieces.empty() && IsLatin(character) && IsLatin(pieces.back().substr(pieces.back().size() - 1)))
+    } else if (!pieces.empty() && JoinsBack(pieces.back(), character))
       pieces.back() += character;
     else
       pieces.push_back(character);

@@ -1,8 +1,8 @@
 #pragma once
 // Where a wrapped text breaks its lines, as Chinese typesetting has it: no line starts with a
 // closing mark ("，。、！？）」…") and none ends with an opening one ("（「“《"); such a mark takes the
-// character beside it onto the next line with it. A run of Latin letters and digits ("Tab", "14")
-// and a keyword in square brackets ("[弱点]") stay whole.
+// character beside it onto the next line with it. A run of Latin letters and digits ("Tab", "14", with
+// a sign before digits: "+15") and a keyword in square brackets ("[弱点]") stay whole.
 #include <functional>
 #include <string>
 

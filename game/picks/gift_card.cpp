@@ -29,8 +29,13 @@ void ShowGiftCard(Node& card, const GiftDate& gift) {
   if (Node* name = card.Find("Name")) name->text = gift.Name;
   if (Node* des = card.Find("Des")) des->text = rarity.tag + std::string("\n\n") + gift.Des;
   card.tip = [tip = KeywordTip(gift.Des)] { return tip; };
-  for (int star = 1; star <= kStarMarks; ++star)
-    if (Node* mark = card.Find("Star" + std::to_string(star))) mark->shown = rarity.stars >= star;
+  // The shown stars stand side by side about the card's middle, each a mark's width apart.
+  for (int star = 1; star <= kStarMarks; ++star) {
+    Node* mark = card.Find("Star" + std::to_string(star));
+    if (!mark) continue;
+    mark->shown = rarity.stars >= star;
+    mark->rect.x = (static_cast<float>(star) - static_cast<float>(rarity.stars + 1) / 2) * mark->rect.w;
+  }
 }
 
 }  // namespace dw

@@ -95,6 +95,22 @@ TEST_F(GiftConTest, ADealGivesFourDifferentGiftsWithTheirRarityTagsAndStars) {
   EXPECT_EQ(Text("FatePoint/Count"), "命运点数[42]");
 }
 
+TEST_F(GiftConTest, TheShownStarsStandSideBySideAboutTheCardsMiddle) {
+  Load({1, 1, 1, 0});  // 乙 (one star), 丙 (two), 丁 and 甲 (none)
+  struct Place {
+    size_t card;
+    const char* star;
+    float x;
+  };
+  const Place places[] = {{0, "Star1", 0}, {1, "Star1", -18}, {1, "Star2", 18}};
+  for (const Place& place : places) {
+    SCOPED_TRACE(std::to_string(place.card) + place.star);
+    const Node& mark = *Gifts().List->Child(place.card)->Find(place.star);
+    EXPECT_TRUE(mark.shown);
+    EXPECT_FLOAT_EQ(mark.rect.x, place.x);
+  }
+}
+
 TEST_F(GiftConTest, EverySeededDealOfTheShippedGiftsIsFourDifferentOnes) {
   Res().AllGiftDate = game_.services.content.Gifts;
   ASSERT_GE(Res().AllGiftDate.size(), 4u);

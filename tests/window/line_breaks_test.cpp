@@ -26,6 +26,9 @@ TEST(LineBreaks, BreakAsChineseTypesettingDoes) {
       {"按Tab切换目标", 4, "按Tab\n切换目标"},      // a Latin word stays whole
       {"按下Tab切换", 4, "按下\nTab切\n换"},
       {"超过14张", 3, "超过\n14张"},
+      {"生命上限+15", 5, "生命上限\n+15"},           // a sign stays with its number
+      {"力量-3，敏捷+2", 4, "力量\n-3，敏\n捷+2"},
+      {"一加+号", 2, "一加\n+号"},                   // a sign before no digit is a mark of its own
       {"造成[4]点伤害", 4, "造成\n[4]点\n伤害"},     // a bracketed number keeps its brackets
       {"一二\n三四五六", 3, "一二\n三四五\n六"},    // its own breaks stay
       {"", 3, ""},
