@@ -1,4 +1,5 @@
 // The event panel: the effect summaries of its choices and the result of taking one.
+#include <cmath>
 #include <iterator>
 
 #include "game/dialogue/choses.hpp"
@@ -53,6 +54,24 @@ TEST_F(EventPanelTest, EachChoiceSummarisesWhatItDoes) {
     EXPECT_EQ(Entry(i).Find("Des")->text, cases[i].chose.Des);
     EXPECT_EQ(Entry(i).Find("EffectDes")->text, cases[i].summary);
   }
+}
+
+// A choice's texts keep clear of its button's edges, as a window of any size scales them alike.
+TEST_F(EventPanelTest, AChoicesTextsStandInsideItsButtonWithRoomOnEverySide) {
+  ThingDate event;
+  event.Choses = {Choice("吞下写你名字的那杯", "减少生命04", false, true)};
+  Event().LoadChose(event);
+  const Node& entry = Entry(0);
+  constexpr float kSide = 40, kEnd = 12;  // layout units left and right, above and below
+  for (const char* text : {"Des", "EffectDes"}) {
+    SCOPED_TRACE(text);
+    const Rect& box = entry.Find(text)->rect;
+    EXPECT_LE(std::abs(box.x) + box.w / 2, entry.rect.w / 2 - kSide);
+    EXPECT_LE(std::abs(box.y) + box.h / 2, entry.rect.h / 2 - kEnd);
+  }
+  const Rect& des = entry.Find("Des")->rect;
+  const Rect& effect = entry.Find("EffectDes")->rect;
+  EXPECT_LE(effect.y + effect.h / 2, des.y - des.h / 2);  // the summary stands below the choice
 }
 
 TEST_F(EventPanelTest, TakingAChoiceAppliesItAndClosesWithTheResult) {
