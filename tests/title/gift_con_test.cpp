@@ -1,5 +1,6 @@
 // The preparation screen: the deal of the run's gifts, the start values, the prop levels, the
 // nightmare mode, and the prop description the game screen's prop panel shares.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window/font_finder.hpp"
 #include "engine/placement.hpp"
 #include "game/props/prop_des.hpp"
 #include "game/screens/title_screen.hpp"
@@ -109,6 +111,31 @@ TEST_F(GiftConTest, TheShownStarsStandSideBySideAboutTheCardsMiddle) {
     EXPECT_TRUE(mark.shown);
     EXPECT_FLOAT_EQ(mark.rect.x, place.x);
   }
+}
+
+// The re-draw's price, "花费" and the number side by side, stands about the pill's middle, as the
+// shipped font sets them.
+TEST_F(GiftConTest, TheReDrawsPriceStandsAboutItsPillsMiddle) {
+  ASSERT_EQ(TTF_Init(), 0);
+  std::string error;
+  const auto face = FindChineseFont(error);
+  ASSERT_TRUE(face) << error;
+  Load({0, 0, 0, 0});
+  // The left and right edges of a text as its box's alignment sets it.
+  const auto edges = [&](const Node& text) {
+    TTF_Font* font = TTF_OpenFontIndex(face->file.c_str(), static_cast<int>(text.fontSize), face->index);
+    int width = 0, height = 0;
+    if (font) TTF_SizeUTF8(font, text.text.c_str(), &width, &height);
+    if (font) TTF_CloseFont(font);
+    const float w = static_cast<float>(width);
+    const float left = text.align == "right" ? text.rect.x + text.rect.w / 2 - w : text.rect.x - text.rect.w / 2;
+    return std::pair{left, left + w};
+  };
+  const auto label = edges(At("Canvas/SpeGift/Fresh/CostLabel"));
+  const auto price = edges(At("Canvas/SpeGift/Fresh/Cost"));
+  TTF_Quit();
+  EXPECT_GT(price.first, label.second);
+  EXPECT_NEAR((label.first + price.second) / 2, 0.0f, 6.0f);
 }
 
 TEST_F(GiftConTest, EverySeededDealOfTheShippedGiftsIsFourDifferentOnes) {
