@@ -139,11 +139,4 @@ bool FaceNumbers::Show(const XCardDate& live, LiveFace& face) {
   return true;
 }
 
-LiveFace LiveTease(const XCardDate& ori, const XCardDate& live) {
-  FaceNumbers numbers(ori);
-  LiveFace face;
-  numbers.Show(live, face);
-  return face;
-}
-
 }  // namespace dw

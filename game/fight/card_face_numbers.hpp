@@ -47,7 +47,4 @@ class FaceNumbers {
   std::vector<int> shown_;
 };
 
-// The face of `live` in one go.
-LiveFace LiveTease(const XCardDate& ori, const XCardDate& live);
-
 }  // namespace dw

@@ -10,6 +10,14 @@
 namespace dw {
 namespace {
 
+// The face of `live` in one go, as a new hand card shows it.
+LiveFace LiveTease(const XCardDate& ori, const XCardDate& live) {
+  FaceNumbers numbers(ori);
+  LiveFace face;
+  numbers.Show(live, face);
+  return face;
+}
+
 class CardFaceNumbersTest : public testing_support::CardFixture {
  protected:
   // Deals 6 twice, gives 5 armour, 3 poison; says so on its face.
