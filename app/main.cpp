@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/autoplay.hpp"
+#include "app/contact_sheet.hpp"
 #include "app/data_location.hpp"
 #include "app/dialogue_tools.hpp"
 #include "app/driver.hpp"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
   }
   std::string noData;
   const auto data = line->dataDir.empty() ? dw::ShippedData(argv[0], noData) : fs::path(line->dataDir);
+  if (line->action == Action::ContactSheet)
+    return dw::ContactSheetTool({line->sheetInputs, line->out, line->columns}, std::cout, std::cerr);
   if (line->action == Action::Version) {
     std::cout << "dreamward " << DREAMWARD_VERSION << "\ndata folder: " << (data ? data->string() : "none") << "\n";
     return 0;

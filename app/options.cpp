@@ -19,6 +19,8 @@ const char* UsageText() {
          "  --import-dialogues XLSX [--out FILE]   import the dialogue workbook\n"
          "  --export-dialogues XLSX      write the dialogues into a workbook\n"
          "  --draw-pictures DIR          paint every picture the content names into DIR/LIST/NAME.png\n"
+         "  --contact-sheet PNG INPUT... [--columns N]   tile the PNGs (files, or folders' at any depth)\n"
+         "                               into one sheet, each under its name\n"
          "options:\n"
          "  --save-dir DIR   where the saves, the run history and the window's settings live\n"
          "  --mod DIR        an overlay of the data folder (DIR/PATH replaces data/PATH)\n"
@@ -110,6 +112,22 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
        [&](const std::string& option) {
          line.action = Action::DrawPictures;
          return text(&CommandLine::picturesDir)(option);
+       }},
+      {"--contact-sheet",
+       [&](const std::string& option) {
+         line.action = Action::ContactSheet;
+         if (!text(&CommandLine::out)(option)) return false;
+         while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) line.sheetInputs.push_back(args[++i]);
+         if (!line.sheetInputs.empty()) return true;
+         error = option + " needs the pictures or folders to tile after the sheet's name";
+         return false;
+       }},
+      {"--columns",
+       [&](const std::string& option) {
+         if (!number(option, line.columns)) return false;
+         if (line.columns >= 1 && line.columns <= 64) return true;
+         error = option + " takes 1 to 64 columns";
+         return false;
        }},
       {"--out", text(&CommandLine::out)},
       {"--script", text(&CommandLine::script)},

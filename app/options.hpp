@@ -8,12 +8,14 @@
 namespace dw {
 
 struct CommandLine {
-  enum class Action { Window, Headless, Autoplay, CheckContent, CheckGlyphs, ImportDialogues, ExportDialogues, DrawPictures, Help, Version };
+  enum class Action { Window, Headless, Autoplay, CheckContent, CheckGlyphs, ImportDialogues, ExportDialogues, DrawPictures, ContactSheet, Help, Version };
   Action action = Action::Window;
   std::string script;  // --headless SCRIPT, or standard input
   std::string xlsx;
   std::string out;
   std::string picturesDir;  // --draw-pictures DIR
+  std::vector<std::string> sheetInputs;  // --contact-sheet OUT INPUT...
+  int columns = 4;
   int runs = 0;
   std::string mode;
   std::string pair;  // --pair LEFT+RIGHT for the bot

@@ -1,6 +1,6 @@
 # Replays a play-through in the window (SDL's dummy video driver, no display needed) and keeps the
-# screenshots its scripts take in WORK/shots, one PNG per "screenshot NAME" line; fails when a
-# command fails or a screenshot is missing. A script with "# adverts: simulated" replays with the
+# screenshots its scripts take in WORK/shots, one PNG per "screenshot NAME" line, and all of them
+# tiled in WORK/contact-sheet.png; fails when a command fails or a screenshot is missing. A script with "# adverts: simulated" replays with the
 # simulated advert provider, as it does headless.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/shots)
@@ -36,3 +36,10 @@ foreach(launch ${launches})
   list(LENGTH shots count)
   message("-- ${launch}: ${count} screenshots in ${WORK}/shots/${name}")
 endforeach()
+# The run's screenshots on one page, to look at it whole.
+execute_process(COMMAND ${EXE} --contact-sheet ${WORK}/contact-sheet.png ${WORK}/shots RESULT_VARIABLE code
+                ERROR_VARIABLE problems)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "the contact sheet of ${WORK}/shots: ${problems}")
+endif()
+message("-- ${WORK}/contact-sheet.png")

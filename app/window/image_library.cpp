@@ -12,6 +12,7 @@ std::optional<ImageLibrary> OpenImages() {
   void* library = OpenLibrary("libSDL2_image-2.0.so.0");
   ImageLibrary images{};
   if (!library || !FindFunction(library, "IMG_LoadTexture", images.LoadTexture) ||
+      !FindFunction(library, "IMG_Load", images.Load) ||
       !FindFunction(library, "IMG_SavePNG", images.SavePNG))
     return std::nullopt;
   return images;

@@ -8,6 +8,7 @@ namespace dw {
 
 struct ImageLibrary {
   decltype(&IMG_LoadTexture) LoadTexture;
+  decltype(&IMG_Load) Load;
   decltype(&IMG_SavePNG) SavePNG;
 };
 
