@@ -29,7 +29,7 @@ struct ValueText {
   int PlayerDate::*value;
 };
 constexpr ValueText kValues[] = {
-    {"Values/Gold", &CharDateCheck::Gold, "[金钱]", &PlayerDate::Gold},
+    {"Values/Gold", &CharDateCheck::Gold, "[金币]", &PlayerDate::Gold},
     {"Values/Str", &CharDateCheck::Str, "[力量]", &PlayerDate::Str},
     {"Values/Agi", &CharDateCheck::Agi, "[敏捷]", &PlayerDate::Agi},
     {"Values/Int", &CharDateCheck::Int, "[智力]", &PlayerDate::Int},

@@ -3,18 +3,13 @@
 #include <array>
 #include <utility>
 
-#include "engine/utf8.hpp"
 #include "game/dialogue/chose_con.hpp"
 #include "game/run/control.hpp"
+#include "game/run/value_words.hpp"
 
 namespace dw {
 
 namespace {
-
-// What a value command does, in words: "增加金币10" reads "增加金币10点".
-std::string CommandWords(const std::string& command) {
-  return utf8::Sub(command, 0, 4) + std::to_string(utf8::LeadingInt(utf8::Sub(command, 4, 2))) + "点";
-}
 
 // The rewards a choice opens, in the order their words are written.
 struct ChoseReward {
@@ -36,7 +31,7 @@ Choses::Choses(Control& con, Node& entry) : Des(entry.Find("Des")), EffectDes(en
 void Choses::LoadChoses(const ThingChoseDate& TarChose) {
   Date = TarChose;
   std::string summary;
-  if (!Date.DateCon.empty()) summary += CommandWords(Date.DateCon) + "\n";
+  if (!Date.DateCon.empty()) summary += RunCommandWords(Date.DateCon) + "\n";
   for (const ChoseReward& reward : kRewardWords)
     if (Date.*reward.flag) summary += std::string(reward.words) + "\n";
   if (summary.empty()) summary = "无事发生";
@@ -50,7 +45,7 @@ void Choses::Chose() {
   if (Date.RelicReward) Con.GetRelicReward();
   std::string result = Date.Answer;
   if (!Date.DateCon.empty()) {
-    result += "\n" + CommandWords(Date.DateCon);
+    result += "\n" + RunCommandWords(Date.DateCon);
     Con.ValueCon(Date.DateCon);
   }
   for (const ChoseReward& reward : kRewardWords)

@@ -15,6 +15,11 @@ constexpr const char* kBossDiaText = "时间逝去";
 
 enum PicKind { kPlain = 0, kStartOrPool = 1, kBuild = 2, kDia = 3, kFight = 4 };
 
+// What a cell shows of its content: a fight names the middle enemy of its group, not the group.
+std::string ShownName(const JumpDate& content) {
+  return content.Type == "Fight" ? MiddleName(content.Name) : content.Name;
+}
+
 }  // namespace
 
 std::string MiddleName(const std::string& group) {
@@ -59,7 +64,7 @@ void JumpBtn::LoadFight(const std::string& Which) {
     JumpDate.Name = Which;
   }
   JumpDate.Type = "Fight";
-  if (Name) Name->text = MiddleName(JumpDate.Name);
+  if (Name) Name->text = ShownName(JumpDate);
   SetPic(kFight);
 }
 
@@ -71,7 +76,7 @@ void JumpBtn::LoadPoint(const std::string& Which) {
   JumpDate.Type = taken->Type;
   JumpDate.Tar = taken->Tar;
   JumpDate.Thing = taken->Thing;
-  if (Name) Name->text = JumpDate.Name;
+  if (Name) Name->text = ShownName(JumpDate);
   SetPic(kStartOrPool);
   pool.erase(taken);
 }
@@ -111,7 +116,7 @@ void JumpBtn::LoadFollow() {
 }
 
 void JumpBtn::Fresh() {
-  if (Name) Name->text = JumpDate.Name;
+  if (Name) Name->text = ShownName(JumpDate);
   SetPic(kPlain);
   if (JumpDate.Type == "Dia") SetPic(kDia);
   if (isBuild) SetPic(kBuild);

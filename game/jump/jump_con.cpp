@@ -9,9 +9,11 @@
 #include "engine/operations.hpp"
 #include "engine/random.hpp"
 #include "engine/screen.hpp"
+#include "engine/utf8.hpp"
 #include "game/content/all_res.hpp"
 #include "game/jump/jump_btn.hpp"
 #include "game/run/control.hpp"
+#include "game/run/value_words.hpp"
 #include "game/screens/services.hpp"
 #include "game/state/save_and_load.hpp"
 
@@ -32,7 +34,8 @@ constexpr const char* kSocialBoard = "病栋";  // boards of the ward allow an i
 std::string EffectText(const JumpEnemyDate& enemy) {
   const std::string when = enemy.EffectCon == "前进" ? "每前进一步" : enemy.EffectCon == "抵达节点" ? "每抵达建筑" : "";
   if (when.empty() || enemy.EffectTar.empty() || enemy.EffectInt == 0) return "它只是在远处徘徊";
-  return when + "：" + enemy.EffectTar + std::to_string(enemy.EffectInt);
+  const std::string& tar = enemy.EffectTar;
+  return when + "：" + ChangeWords(utf8::Sub(tar, 0, 2), utf8::Sub(tar, 2, 2), enemy.EffectInt);
 }
 
 // The cell a link names: "One/NAME" in the fixed layout, any other name in `own`; nullptr when
@@ -318,10 +321,10 @@ void JumpCon::DesFresh() {
   const SaveDate& run = Con.links.res.SaveDate;
   const PlayerDate& player = run.playerDate;
   ThisBlood->text = "[生命]" + std::to_string(player.Blood) + "/" + std::to_string(player.MaxBlood);
-  ThisGold->text = "[金钱]" + std::to_string(player.Gold);
+  ThisGold->text = "[金币]" + std::to_string(player.Gold);
   LeftSpeDice->text = std::to_string(run.SpecDiceCount);
   if (const JumpConDate* board = Board())
-    Lap->text = "第" + std::to_string(std::min(board->NowTime + 1, board->MaxTime)) + "圈 / 共" +
+    Lap->text = "第" + std::to_string(std::min(board->NowTime + 1, board->MaxTime)) + "圈 · 共" +
                 std::to_string(board->MaxTime) + "圈";
 }
 

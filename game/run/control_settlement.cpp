@@ -33,7 +33,7 @@ std::string EndingShown(const Node* endPanel) {
 
 std::string Control::RunSummary(const SaveDate& run) {
   return "本轮游戏中\n你共进行了[" + std::to_string(run.FightCount) + "]场战斗\n收集了[" +
-         std::to_string(run.RelicHave.size()) + "]件造物\n\n共计获得[" + std::to_string(RunFatePoints(run)) + "]命运点数";
+         std::to_string(run.RelicHave.size()) + "]件遗物\n\n共计获得[" + std::to_string(RunFatePoints(run)) + "]命运点数";
 }
 
 void Control::BindSettlement(Node& canvas, Operations& operations) {

@@ -12,6 +12,7 @@
 #include "game/content/all_res.hpp"
 #include "game/run/control.hpp"
 #include "game/run/run_keywords.hpp"
+#include "game/run/value_words.hpp"
 
 namespace dw {
 
@@ -84,7 +85,7 @@ void Control::ValueCon(const std::string& Value) {
   }
   ValueTipAnim->SetTrigger("Show");
   if (ValueTipAnim->ChildCount() > 0)
-    ValueTipAnim->Child(0)->text = direction + value + std::to_string(amount) + "点";
+    ValueTipAnim->Child(0)->text = ChangeWords(direction, value, amount);
   DateFresh();
 }
 

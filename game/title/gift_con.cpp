@@ -190,7 +190,7 @@ void GiftCon::PropDesFresh() {
   for (const auto& entry : propList_->Children())
     if (Node* mark = entry->Find("Chosed")) mark->shown = Chosed && entry->SiblingIndex() == *Chosed;
   PropDes->text = prop ? dw::PropDes(*prop) : "";
-  ChosePropCost->text = prop ? std::to_string(LevUpPrice(prop->Lev)) : "??";
+  ChosePropCost->text = prop ? std::to_string(LevUpPrice(prop->Lev)) : "—";
   // At the top level the button says so instead of taking points.
   const bool top = prop && prop->Lev >= kMaxPropLev;
   levUp_->interactable = prop && !top;

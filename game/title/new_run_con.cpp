@@ -8,7 +8,7 @@ namespace dw {
 
 std::string NewRunQuestion(int fights, int relics, int points) {
   return "当前的梦境尚未结束…\n开始新的梦境，会先结算它：\n你共进行了[" + std::to_string(fights) + "]场战斗，收集了[" +
-         std::to_string(relics) + "]件造物\n可获得[" + std::to_string(points) + "]命运点数";
+         std::to_string(relics) + "]件遗物\n可获得[" + std::to_string(points) + "]命运点数";
 }
 
 NewRunCon::NewRunCon(DateScreen& screen)

@@ -72,9 +72,9 @@ RunCardTexts RunCardOf(const RunRecord& run) {
   texts.line += std::string(kApart) + std::to_string(run.FightCount) + "场战斗" + std::string(kApart) + "获得" +
                 std::to_string(run.FatePoint) + "命运点数";
   if (run.Relics.empty()) {
-    texts.relics = "这一轮没有收集造物";
+    texts.relics = "这一轮没有收集遗物";
   } else {
-    texts.relics = "收集了" + std::to_string(run.Relics.size()) + "件造物：";
+    texts.relics = "收集了" + std::to_string(run.Relics.size()) + "件遗物：";
     for (size_t i = 0; i < run.Relics.size(); ++i) texts.relics += (i ? "、" : "") + run.Relics[i];
   }
   return texts;

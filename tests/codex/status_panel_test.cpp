@@ -25,7 +25,7 @@ TEST_F(StatusPanelTest, ShowsTheValuesWithTheirTags) {
   player.Int = -2;
   Call("CharDateCheck.CharCheck");
   EXPECT_TRUE(Panel().shown);
-  const std::pair<const char*, const char*> shown[] = {{"Blood", "[生命]61/80"}, {"Gold", "[金钱]105"},
+  const std::pair<const char*, const char*> shown[] = {{"Blood", "[生命]61/80"}, {"Gold", "[金币]105"},
                                                       {"Str", "[力量]3"},      {"Agi", "[敏捷]0"},
                                                       {"Int", "[智力]-2"}};
   for (const auto& [field, text] : shown) EXPECT_EQ(At(std::string("@CharDateCheck.") + field).text, text) << field;
@@ -87,7 +87,7 @@ TEST_F(StatusPanelTest, ReopeningShowsTheRunAsItIsNowWithoutRepeats) {
   Call("UI.Hide Canvas/CharDateCheck");
   Call("CharDateCheck.CharCheck");
   EXPECT_EQ(Texts(Relics(), "Name"), (std::vector<std::string>{"铜铃", "怀表"}));
-  EXPECT_EQ(At("@CharDateCheck.Gold").text, "[金钱]7");
+  EXPECT_EQ(At("@CharDateCheck.Gold").text, "[金币]7");
 }
 
 TEST_F(StatusPanelTest, NamesMissingFromTheContentStillShow) {

@@ -33,8 +33,8 @@ TEST_F(EventPanelTest, EachChoiceSummarisesWhatItDoes) {
   };
   const Case cases[] = {
       {Choice("走开"), "无事发生"},
-      {Choice("捡起", "增加金币10", false, true), "增加金币10点\n获得卡牌\n"},
-      {Choice("磨砺", "减少生命05", true, false, true), "减少生命5点\n卡牌升级或删除\n获得遗物\n"},
+      {Choice("捡起", "增加金币10", false, true), "金币+10\n获得卡牌\n"},
+      {Choice("磨砺", "减少生命05", true, false, true), "生命-5\n卡牌升级或删除\n获得遗物\n"},
       {Choice("祈祷", "", false, false, true), "获得遗物\n"},
   };
   ThingDate event;
@@ -83,7 +83,7 @@ TEST_F(EventPanelTest, TakingAChoiceAppliesItAndClosesWithTheResult) {
   Event().LoadChose(event);
   Click(Entry(1));
 
-  EXPECT_EQ(Event().Des->text, "你捡到了钱包。\n增加金币10点\n获得卡牌");
+  EXPECT_EQ(Event().Des->text, "你捡到了钱包。\n金币+10\n获得卡牌");
   EXPECT_EQ(Screen().Res.SaveDate.playerDate.Gold, gold + 10);
   EXPECT_EQ(Event().ChoseList->ChildCount(), 0u);
   EXPECT_TRUE(Event().CloseBtn->shown);
@@ -103,9 +103,9 @@ TEST_F(EventPanelTest, AMalformedCommandIsSummarisedWithoutHarm) {
   ThingDate event;
   event.Choses = {Choice("试试", "增加")};
   Event().LoadChose(event);
-  EXPECT_EQ(Entry(0).Find("EffectDes")->text, "增加0点\n");
+  EXPECT_EQ(Entry(0).Find("EffectDes")->text, "+0\n");
   Click(Entry(0));
-  EXPECT_EQ(Event().Des->text, "\n增加0点");
+  EXPECT_EQ(Event().Des->text, "\n+0");
 }
 
 TEST_F(EventPanelTest, ANewEventReplacesTheEntriesOfTheLast) {

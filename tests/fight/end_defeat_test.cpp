@@ -83,7 +83,7 @@ TEST_F(EndDefeatTest, TheBattlesSettlementPaysTheRunOnTheDeathScreen) {
   Fight().Settlement();
   EXPECT_TRUE(Con().DeadSettlement->shown);
   EXPECT_EQ(Con().DeadSettlement->Find("Des")->text,
-            "本轮游戏中\n你共进行了[7]场战斗\n收集了[3]件造物\n\n共计获得[78]命运点数");
+            "本轮游戏中\n你共进行了[7]场战斗\n收集了[3]件遗物\n\n共计获得[78]命运点数");
   EXPECT_EQ(global.FatePoint, 88);
   EXPECT_EQ(WrittenGlobal().FatePoint, 88);
   EXPECT_FALSE(game_.services.saves.Exists(kRunFile));

@@ -13,10 +13,13 @@ TEST_F(JumpEnemy, CostsLifeOrGoldOnStepsOrOnArrivalsAtBuildings) {
     int amount;
     int roll;  // from the first cell: 2 stops on the rest room, 3 passes it
     int blood, gold;
+    const char* said;  // what the board says the enemy does
   };
-  for (const Case& c : {Case{"前进", "减少金钱", 2, 3, 80, 93}, Case{"前进", "减少生命", 2, 3, 74, 99},
-                        Case{"抵达节点", "减少生命", 3, 2, 77, 99}, Case{"抵达节点", "减少金钱", 5, 3, 80, 99},
-                        Case{"抵达节点", "减少金钱", 5, 2, 80, 94}}) {
+  for (const Case& c : {Case{"前进", "减少金钱", 2, 3, 80, 93, "每前进一步：金币-2"},
+                        Case{"前进", "减少生命", 2, 3, 74, 99, "每前进一步：生命-2"},
+                        Case{"抵达节点", "减少生命", 3, 2, 77, 99, "每抵达建筑：生命-3"},
+                        Case{"抵达节点", "减少金钱", 5, 3, 80, 99, "每抵达建筑：金币-5"},
+                        Case{"抵达节点", "减少金钱", 5, 2, 80, 94, "每抵达建筑：金币-5"}}) {
     Player().Blood = 80;
     Player().Gold = 99;
     Board(kWard).SpecEnemy = {"1/失控的护工/1", "", c.when, c.amount, c.what};
@@ -26,7 +29,8 @@ TEST_F(JumpEnemy, CostsLifeOrGoldOnStepsOrOnArrivalsAtBuildings) {
     EXPECT_EQ(Player().Blood, c.blood) << label;
     EXPECT_EQ(Player().Gold, c.gold) << label;
     EXPECT_EQ(At("@JumpCon.ThisBlood").text, "[生命]" + std::to_string(c.blood) + "/80") << label;
-    EXPECT_EQ(At("@JumpCon.ThisGold").text, "[金钱]" + std::to_string(c.gold)) << label;
+    EXPECT_EQ(At("@JumpCon.ThisGold").text, "[金币]" + std::to_string(c.gold)) << label;
+    EXPECT_EQ(At("Canvas/JumpPanel/Enemy/EnemyEffect").text, c.said) << label;
   }
 }
 

@@ -120,6 +120,20 @@ TEST_F(JumpLoad, RandomFightsComeFromTheBoardsGroupsAndAPoolEntryReplacesThem) {
   EXPECT_EQ(cells[1]->Pic->color, Jump().Pics[1]);
 }
 
+TEST_F(JumpLoad, APoolEntryThatIsAFightShowsItsMiddleEnemyNotTheGroup) {
+  dw::JumpDate fight;
+  fight.Name = "1/噩梦残片/1";
+  fight.Type = "Fight";
+  Board(kWard).Points[3] = fight;
+  Enter(kWard, kRing, [](size_t cell) {
+    if (cell == 1) return std::vector<double>{99, 0, 0, 29, 3};  // pool entry 3
+    return std::vector<double>{99, 99, 99};
+  });
+  const JumpBtn& cell = *Ordinary(kRing)[1];
+  EXPECT_EQ(cell.JumpDate.Name, "1/噩梦残片/1");  // the fight it starts is the whole group
+  EXPECT_EQ(cell.Name->text, "噩梦残片");
+}
+
 TEST_F(JumpLoad, ThePoolKeepsWhatIsLeftAcrossLoads) {
   const std::vector<dw::JumpDate> points = Board(kWard).Points;
   // Two cells take entries 0 and then 0 again (the second of the board's list).
@@ -150,7 +164,7 @@ TEST_F(JumpLoad, ShowsTheBoardsTextsAndTheRoamingEnemy) {
   EXPECT_EQ(At("@JumpCon.ThisDes").text, board.Des);
   EXPECT_EQ(At("@JumpCon.ThisEnemyPic").picture, board.MapPic);
   EXPECT_EQ(At("@JumpCon.ThisBlood").text, "[生命]61/80");
-  EXPECT_EQ(At("@JumpCon.ThisGold").text, "[金钱]99");
+  EXPECT_EQ(At("@JumpCon.ThisGold").text, "[金币]99");
   EXPECT_EQ(At("@JumpCon.LeftSpeDice").text, "2");
   EXPECT_EQ(board.NowEnemy, board.SpecEnemy.EnemyName);
   EXPECT_EQ(At("Canvas/JumpPanel/Enemy/EnemyName").text, "失控的护工");

@@ -34,7 +34,7 @@ class SettlementTest : public RewardFixture {
   }
 };
 
-constexpr const char* kTenAndFive = "本轮游戏中\n你共进行了[10]场战斗\n收集了[5]件造物\n\n共计获得[120]命运点数";
+constexpr const char* kTenAndFive = "本轮游戏中\n你共进行了[10]场战斗\n收集了[5]件遗物\n\n共计获得[120]命运点数";
 
 TEST_F(SettlementTest, ADeathSettlesTheRunAndCarriesTheGodsWound) {
   PlayRun(10, 5);
@@ -66,7 +66,7 @@ TEST_F(SettlementTest, AnEndingSettlesTheSameButLeavesTheGodAlone) {
 TEST_F(SettlementTest, AnEmptyRunPaysNothingButIsStillOver) {
   Call("Control.Settlement");
   EXPECT_EQ(At("Canvas/DeadPanel/Settlement/Des").text,
-            "本轮游戏中\n你共进行了[0]场战斗\n收集了[0]件造物\n\n共计获得[0]命运点数");
+            "本轮游戏中\n你共进行了[0]场战斗\n收集了[0]件遗物\n\n共计获得[0]命运点数");
   EXPECT_EQ(Global().FatePoint, 7);
   EXPECT_FALSE(RunFileLeft());
   Call("Control.ADDouble");  // nothing to double

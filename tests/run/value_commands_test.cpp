@@ -26,18 +26,18 @@ TEST_F(ValueCommandsTest, ACommandChangesItsValueAndShowsItsNotice) {
     const char* notice;
   };
   const Case cases[] = {
-      {"增加生命08", 95, 100, &PlayerDate::Blood, 100, "增加生命8点"},  // capped at the maximum
-      {"减少生命08", 5, 100, &PlayerDate::Blood, -3, "减少生命8点"},    // no floor
-      {"减少生限05", 100, 100, &PlayerDate::MaxBlood, 95, "减少生限5点"},
-      {"减少生限05", 100, 100, &PlayerDate::Blood, 100, "减少生限5点"},  // life is not capped by it
-      {"增加力量01", 50, 100, &PlayerDate::Str, 1, "增加力量1点"},
-      {"增加金币10", 50, 100, &PlayerDate::Gold, 10, "增加金币10点"},
-      {"增加智力12后面不读", 50, 100, &PlayerDate::Int, 12, "增加智力12点"},
-      {"增加魅力05", 50, 100, &PlayerDate::Cha, 0, "增加魅力5点"},  // not a value: only the notice
-      {"提高力量05", 50, 100, &PlayerDate::Str, 0, "提高力量5点"},  // not a direction
-      {"增加力量", 50, 100, &PlayerDate::Str, 0, "增加力量0点"},    // no amount: nothing changes
-      {"增加力量x1", 50, 100, &PlayerDate::Str, 0, "增加力量0点"},
-      {"", 50, 100, &PlayerDate::Str, 0, "0点"},
+      {"增加生命08", 95, 100, &PlayerDate::Blood, 100, "生命+8"},  // capped at the maximum
+      {"减少生命08", 5, 100, &PlayerDate::Blood, -3, "生命-8"},    // no floor
+      {"减少生限05", 100, 100, &PlayerDate::MaxBlood, 95, "生命上限-5"},
+      {"减少生限05", 100, 100, &PlayerDate::Blood, 100, "生命上限-5"},  // life is not capped by it
+      {"增加力量01", 50, 100, &PlayerDate::Str, 1, "力量+1"},
+      {"增加金币10", 50, 100, &PlayerDate::Gold, 10, "金币+10"},
+      {"增加智力12后面不读", 50, 100, &PlayerDate::Int, 12, "智力+12"},
+      {"增加魅力05", 50, 100, &PlayerDate::Cha, 0, "魅力+5"},  // not a value: only the notice
+      {"提高力量05", 50, 100, &PlayerDate::Str, 0, "提高力量5"},  // not a direction
+      {"增加力量", 50, 100, &PlayerDate::Str, 0, "力量+0"},    // no amount: nothing changes
+      {"增加力量x1", 50, 100, &PlayerDate::Str, 0, "力量+0"},
+      {"", 50, 100, &PlayerDate::Str, 0, "0"},
   };
   for (const Case& c : cases) {
     Player() = PlayerDate{};
@@ -73,7 +73,7 @@ TEST_F(ValueCommandsTest, GiftsActAtTheirMomentsInOrder) {
   EXPECT_EQ(Player().Blood, 80) << "a fresh run starts at full life";
   Con().GiftCon("触发事件");
   EXPECT_EQ(Player().Gold, 10);
-  EXPECT_EQ(Notice(), "增加金币10点");
+  EXPECT_EQ(Notice(), "金币+10");
   Con().GiftCon("没有的时刻");
   EXPECT_EQ(Player().Gold, 10);
 }

@@ -231,7 +231,7 @@ TEST_F(GiftConTest, ThePropPanelListsEveryPropWithNothingSelected) {
   EXPECT_EQ(list.Child(1)->FindPath("Lev/Text")->text, "0");
   EXPECT_FALSE(Gifts().Chosed);
   EXPECT_EQ(Gifts().PropDes->text, "");
-  EXPECT_EQ(Gifts().ChosePropCost->text, "??");
+  EXPECT_EQ(Gifts().ChosePropCost->text, "—");
 
   // Reopening after a selection starts over, with fresh entries.
   Click("@GiftCon.PropList/#0");
@@ -240,7 +240,7 @@ TEST_F(GiftConTest, ThePropPanelListsEveryPropWithNothingSelected) {
   Gifts().OpenProp();
   EXPECT_EQ(list.ChildCount(), 2u);
   EXPECT_FALSE(Gifts().Chosed);
-  EXPECT_EQ(Gifts().ChosePropCost->text, "??");
+  EXPECT_EQ(Gifts().ChosePropCost->text, "—");
   EXPECT_FALSE(list.Child(0)->Find("Chosed")->shown);
 }
 
@@ -253,7 +253,7 @@ TEST_F(GiftConTest, LevelUpWithNothingSelectedDoesNothing) {
   Call("GiftCon.PropLevUp");
   EXPECT_EQ(Global().AllPropDate[0].Lev, 3);
   EXPECT_EQ(Global().FatePoint, 100);
-  EXPECT_EQ(Gifts().ChosePropCost->text, "??");
+  EXPECT_EQ(Gifts().ChosePropCost->text, "—");
 }
 
 TEST_F(GiftConTest, ALevelCostsFiveTimesTheLevelPlusOneUpToTen) {

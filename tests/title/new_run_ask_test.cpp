@@ -50,7 +50,7 @@ TEST_F(NewRunAskTest, ARunOnFileIsKeptUnlessThePlayerSettlesIt) {
   EXPECT_FALSE(At("Canvas/CharChose").shown);
   ASSERT_TRUE(At("Canvas/NewRunAsk").shown);
   EXPECT_EQ(At("Canvas/NewRunAsk/Box/Text").text,
-            "当前的梦境尚未结束…\n开始新的梦境，会先结算它：\n你共进行了[3]场战斗，收集了[2]件造物\n可获得[42]命运点数");
+            "当前的梦境尚未结束…\n开始新的梦境，会先结算它：\n你共进行了[3]场战斗，收集了[2]件遗物\n可获得[42]命运点数");
 
   Click("Canvas/NewRunAsk/Box/Close");  // "取消", also the Esc key's
   EXPECT_FALSE(At("Canvas/NewRunAsk").shown);

@@ -54,8 +54,8 @@ TEST(RunCardTest, NamesTheModeThePairTheDateAndTheRelics) {
   const RunCardTexts texts = RunCardOf(SettledAs("death", "猎杀者", {"碎镜", "怀表"}));
   EXPECT_EQ(texts.head, "梦魇 · 狂想与太阳");
   EXPECT_EQ(texts.date, "2026-12-23 20:15");
-  EXPECT_EQ(texts.relics, "收集了2件造物：碎镜、怀表");
-  EXPECT_EQ(RunCardOf(SettledAs("death", "猎杀者")).relics, "这一轮没有收集造物");
+  EXPECT_EQ(texts.relics, "收集了2件遗物：碎镜、怀表");
+  EXPECT_EQ(RunCardOf(SettledAs("death", "猎杀者")).relics, "这一轮没有收集遗物");
   RunRecord noPair = SettledAs("training", "");
   noPair.Left = noPair.Right = "";
   EXPECT_EQ(RunCardOf(noPair).head, "梦魇");
@@ -72,7 +72,7 @@ TEST(RunCardTest, EachTextStaysOnItsOneLine) {
   FillRunCard(card, SettledAs("death", "猎杀者", many));
   EXPECT_EQ(card.Find("Date")->text, "2026-12-23 20:15");  // sixteen narrow characters fit
   EXPECT_EQ(card.Find("Head")->text, "梦魇 · 狂想与太阳");
-  EXPECT_EQ(card.Find("Relics")->text, "收集了30件造物：…");
+  EXPECT_EQ(card.Find("Relics")->text, "收集了30件遗物：…");
   EXPECT_EQ(card.Find("Line")->text, "倒在了「猎杀者」面…");
 }
 
