@@ -90,7 +90,7 @@ void StunCheck(FightCon& fight, XEnemyDate& enemy, int Count) {
   enemy.Dizz = true;
   fight.AddEffect(Count, "眩晕", nullptr);
   if (Node* anchor = fight.Enemys[static_cast<size_t>(Count)])
-    if (Node* act = anchor->FindDeep("Act")) act->text = "?????";
+    if (Node* act = anchor->FindDeep("Act")) act->text = "眩晕";
   fight.EffectDo("触发昏迷", "");
 }
 

@@ -72,6 +72,7 @@ class FightCon : public PanelCon {
   // ---- Slots ----
   std::array<XEnemyDate, 3> Enemy;  // left, middle (the main enemy), right; empty while Name is empty
   std::array<Node*, 3> Enemys = {};  // their anchors on the screen
+  std::array<bool, 3> IntentUnknown = {};  // placed while the enemies act: no intent to show until the turn
   std::array<AllyDate, 2> Ally;
   std::array<Node*, 2> Allys = {};
 

@@ -146,7 +146,7 @@ void FightCon::Summon(int Count, const std::string& Name) {
     AttachTo<CharPre>(*figure, *this);  // pressing the figure describes it
   }
   ShowAtkIcons(Count);
-  if (!canUseCard) Enemy[slot].Dizz = true;
+  if (!canUseCard) Enemy[slot].Dizz = IntentUnknown[slot] = true;
   CharFresh();
 }
 

@@ -276,7 +276,7 @@ void FightCon::CharFresh() {
         act += "[" + std::to_string(enemy.NowAtk.ArmAdd) + "]";
       }
     }
-    SetText(figure->Find("Act"), enemy.Dizz ? "??????" : act);
+    SetText(figure->Find("Act"), enemy.Dizz ? (IntentUnknown[slot] ? "?" : "眩晕") : act);
     ShowAtkIcons(static_cast<int>(slot));  // the badges say what the text says
     Node* badges = figure->Find("BuffPanel");
     for (const EnemyBadge& state : kEnemyBadges) {

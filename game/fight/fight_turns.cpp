@@ -173,6 +173,7 @@ void FightCon::ActStart() {
     enemy.Excite = enemy.Vigil = enemy.Idea = 0;
     enemy.Dizz = false;
   }
+  IntentUnknown = {};
   Arm = 0;
   RoundEffect.clear();
   if (Node* sun = reactions::SpeMarker(*this, "SunHeart")) sun->shown = false;

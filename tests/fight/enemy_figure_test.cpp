@@ -74,7 +74,7 @@ TEST_F(EnemyFigureTest, TheIntentBadgesSayWhatTheIntentTextSays) {
       EXPECT_EQ(Badge("Arm").shown, atk.ArmAdd > 0 && text.ends_with(armour)) << text;
       f.Enemy[1].Dizz = true;
       f.CharFresh();
-      EXPECT_EQ(Figure().Find("Act")->text, "??????");
+      EXPECT_EQ(Figure().Find("Act")->text, "眩晕");
       for (const char* badge : {"Atk", "Arm", "Spe", "StrUp", "AgiUp"}) EXPECT_FALSE(Badge(badge).shown) << badge;
     }
   }

@@ -151,7 +151,7 @@ TEST_F(PlacementSummonTest, IntentIconsFollowTheAttack) {
   EXPECT_FALSE(act.Find("AgiUp")->shown);
 }
 
-TEST_F(PlacementSummonTest, ANewcomerWhileTheEnemiesActIsStunned) {
+TEST_F(PlacementSummonTest, ANewcomerWhileTheEnemiesActIsStunnedWithItsIntentUnknown) {
   Add("护工", 30);
   Add("援兵", 10);
   Call("Control.EnterFight 1/护工/1");
@@ -159,7 +159,12 @@ TEST_F(PlacementSummonTest, ANewcomerWhileTheEnemiesActIsStunned) {
   Fight().canUseCard = false;
   Fight().Summon(0, "援兵");
   EXPECT_TRUE(Fight().Enemy[0].Dizz);
-  EXPECT_EQ(Figure(0)->Find("Act")->text, "??????");
+  Fight().Enemy[1].Dizz = true;  // stunned before the enemies began to act
+  Fight().CharFresh();
+  EXPECT_EQ(Figure(0)->Find("Act")->text, "?");
+  EXPECT_EQ(Figure(1)->Find("Act")->text, "眩晕");
+  Fight().ActStart();
+  EXPECT_NE(Figure(0)->Find("Act")->text, "?") << "the player's turn shows the newcomer's intent";
 }
 
 TEST_F(PlacementSummonTest, AnUnknownEnemyLeavesTheSlotEmpty) {

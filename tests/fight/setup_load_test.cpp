@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Attacks, SetupIntentTest,
                          testing::Values(IntentCase{3, 0, -5, 0, false, 1, "猛击[1*2]"},   // never below 1
                                          IntentCase{0, 4, 5, 2, false, 0, "猛击[6]"},     // 0 stays 0
                                          IntentCase{5, 2, 1, 1, false, 6, "猛击[6*2][3]"},
-                                         IntentCase{5, 0, 0, 0, true, 5, "??????"}));
+                                         IntentCase{5, 0, 0, 0, true, 5, "眩晕"}));
 
 TEST_F(SetupLoadTest, EnemyFiguresShowLifeArmourAndStates) {
   Decks(CardList{"狂想", {"甲"}}, CardList{"太阳", {"乙"}});
