@@ -33,7 +33,7 @@ GameScreen::GameScreen(Services& services_)
                                                           &SmallGameCon, &ChoseCon, &DarkText, &ScenePanelCon,
                                                           &CharDateCheck, &DateCheckCon, &CardFightCheck})
     panels->Bind(*this, Canvas, operations);
-  Persist.ValueTipAnim = Control.ValueTipAnim;
+  Persist.SaveMark = &Need(Canvas, "SaveMark");
   NowLoad.Bind(operations);
   clock.EachFrame([this](float) { NowLoad.Update(); });
 }

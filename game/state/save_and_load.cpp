@@ -102,9 +102,9 @@ void SaveAndLoad::Save() {
   ReportWhichCan(Res.SaveDate.MyList, Res.SaveDate.SaveedPoint);
   GiveRunId(Res.SaveDate);
   // The notice claims a save only when there was one.
-  if (WriteFile(kRunFile, Res.SaveDate) && ValueTipAnim) {
-    ValueTipAnim->SetTrigger("Show");
-    if (Node* text = ValueTipAnim->Child(0)) text->text = "进度已保存";
+  if (WriteFile(kRunFile, Res.SaveDate) && SaveMark) {
+    SaveMark->SetTrigger("Show");
+    if (Node* text = SaveMark->Child(0)) text->text = "进度已保存";
   }
 }
 

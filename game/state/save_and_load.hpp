@@ -51,7 +51,9 @@ class SaveAndLoad {
   dw::SaveDate saveDate;      // the run record last read from the file
   dw::GlobalDate globalDate;  // the cross-run record last read from the file
   Node* Anim = nullptr;          // the title screen's transition animation
-  Node* ValueTipAnim = nullptr;  // the game screen's value notice; its first child holds the text
+  // The game screen's small save mark in a corner of the map screens, under every panel that opens
+  // over them; its first child holds the text.
+  Node* SaveMark = nullptr;
   Node* StoryPanel = nullptr;    // "StoryChose"/"Panel": holds the modes' unlock panels
   RunHistoryFile History;        // with this screen's notices
 

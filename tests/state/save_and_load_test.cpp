@@ -108,7 +108,7 @@ class SaveAndLoadTest : public ::testing::Test {
         persist(res, SaveAndLoadLinks{saves, clock, advert, reward, [this](ScreenId id) { switches.push_back(id); },
                                       [this](const std::string& notice) { notices.push_back(notice); }}) {
     rewardPanel.shown = false;
-    valueTip.Add("Text");
+    saveMark.Add("Text");
     Node& panel = storyChose.Add("Panel");
     for (const char* name : {"UnlockPanelDream", "UnlockPanelMalic", "UnlockPanelTrain"}) {
       Node& unlock = panel.Add(name);
@@ -116,7 +116,7 @@ class SaveAndLoadTest : public ::testing::Test {
       unlock.Add("CostTip");
     }
     persist.Anim = &anim;
-    persist.ValueTipAnim = &valueTip;
+    persist.SaveMark = &saveMark;
     persist.StoryPanel = &panel;
     persist.Register(operations);
     reward.Register(operations);
@@ -140,7 +140,7 @@ class SaveAndLoadTest : public ::testing::Test {
   Clock clock;
   AdvertService advert;
   Node rewardPanel{"RewardTrue"};
-  Node valueTip{"ValueTip"};
+  Node saveMark{"SaveMark"};
   Node anim{"BigAnim"};
   Node storyChose{"StoryChose"};
   int rewardWrites = 0;
@@ -195,8 +195,8 @@ TEST_F(SaveAndLoadTest, SaveRebuildsTheChoosablePointsWritesCompactJsonAndShowsT
   EXPECT_EQ(written, RecordToJson(res.SaveDate));
   EXPECT_EQ(written.rfind("{\"playerDate\":{\"MaxBlood\":91,", 0), 0u) << written;
   EXPECT_EQ(written.find_first_of(" \n\t"), std::string::npos) << written;
-  EXPECT_EQ(valueTip.Triggers(), std::vector<std::string>{"Show"});
-  EXPECT_EQ(valueTip.Child(0)->text, "进度已保存");
+  EXPECT_EQ(saveMark.Triggers(), std::vector<std::string>{"Show"});
+  EXPECT_EQ(saveMark.Child(0)->text, "进度已保存");
   EXPECT_TRUE(notices.empty());
 }
 
@@ -221,7 +221,7 @@ TEST_F(SaveAndLoadTest, StartSenSaveAddsTheStartBonusesAndWritesBothFiles) {
   EXPECT_EQ(player.Rob, 20);
   EXPECT_EQ(FileOf(kRunFile), RecordToJson(res.SaveDate));
   EXPECT_EQ(FileOf(kGlobalFile), RecordToJson(res.GlobalDate));
-  EXPECT_TRUE(valueTip.Triggers().empty());
+  EXPECT_TRUE(saveMark.Triggers().empty());
 }
 
 // The three modes behind an unlock, each reached by calling the controller and through the table.
@@ -453,7 +453,7 @@ TEST_F(SaveAndLoadTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
   persist.Save();
   persist.StartSenSave();
   EXPECT_EQ(FileOf(kRunFile), "{\"FightCount\":");
-  EXPECT_TRUE(valueTip.Triggers().empty());
+  EXPECT_TRUE(saveMark.Triggers().empty());
   EXPECT_EQ(FileOf(kGlobalFile), RecordToJson(res.GlobalDate));
 }
 
@@ -487,7 +487,7 @@ TEST_P(UnreadableFileTest, IsKeptAsItIsAndToldOf) {
   persist.StartSenSave();
   run ? persist.Del() : persist.GloDel();
   EXPECT_TRUE(unreadable.untouched(Root() / file));
-  EXPECT_EQ(valueTip.Triggers().empty(), run) << "a save is claimed only when there was one";
+  EXPECT_EQ(saveMark.Triggers().empty(), run) << "a save is claimed only when there was one";
   EXPECT_EQ(notices.size(), 1u);
   const std::string other = run ? kGlobalFile : kRunFile;
   EXPECT_TRUE(saves.Exists(other)) << "the other file is saved as ever";
@@ -574,8 +574,8 @@ TEST_F(SaveAndLoadTest, AFailedWriteIsReportedAndNotClaimedAsSaved) {
   persist.Save();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].rfind("进度保存失败", 0), 0u) << notices[0];
-  EXPECT_TRUE(valueTip.Triggers().empty());
-  EXPECT_NE(valueTip.Child(0)->text, "进度已保存");
+  EXPECT_TRUE(saveMark.Triggers().empty());
+  EXPECT_NE(saveMark.Child(0)->text, "进度已保存");
 
   persist.SaveGlob();
   ASSERT_EQ(notices.size(), 2u);
