@@ -3,11 +3,10 @@
 // byte-order mark.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/headless_replies.hpp"
 #include "tests/support/test_folder.hpp"
 
 namespace dw {
@@ -17,21 +16,7 @@ using testing_support::TestFolder;
 
 // The executable's reply to each line of `script`, run headless.
 std::vector<std::string> Replies(const TestFolder& folder, const std::string& script) {
-  TestFolder::Put(folder.Path(), "script.txt", script);
-  const std::string command = "'" + std::string(DREAMWARD_EXE) + "' --seed 1 --save-dir '" +
-                              (folder.Path() / "saves").string() + "' --headless '" +
-                              (folder.Path() / "script.txt").string() + "'";
-  FILE* out = ::popen(command.c_str(), "r");
-  EXPECT_NE(out, nullptr);
-  std::vector<std::string> replies;
-  if (!out) return replies;
-  std::string text;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-  ::pclose(out);
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) replies.push_back(line);
-  return replies;
+  return testing_support::HeadlessReplies(folder.Path(), script);
 }
 
 std::string Refused(const std::string& error) { return R"({"ok":false,"error":")" + error + "\"}"; }
