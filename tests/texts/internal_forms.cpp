@@ -57,9 +57,14 @@ std::vector<std::string> InternalForms(std::string_view text) {
     if (text == mask) return found;
   const std::string checked = WithoutAllowedWords(text);
   const bool chinese = HasChinese(text);
-  for (const BannedForm& form : kBannedForms) {
-    if (form.onlyInChinese && !chinese) continue;
-    if (std::regex_search(checked, std::regex(form.pattern))) found.emplace_back(form.what);
+  static const std::vector<std::regex> patterns = [] {
+    std::vector<std::regex> compiled;
+    for (const BannedForm& form : kBannedForms) compiled.emplace_back(form.pattern);
+    return compiled;
+  }();
+  for (size_t i = 0; i < kBannedForms.size(); ++i) {
+    if (kBannedForms[i].onlyInChinese && !chinese) continue;
+    if (std::regex_search(checked, patterns[i])) found.emplace_back(kBannedForms[i].what);
   }
   return found;
 }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/fight/card_description.hpp"
+#include "game/picks/glossary.hpp"
 #include "game/run/value_words.hpp"
 #include "tests/fight/fight_fixture.hpp"
 #include "tests/texts/internal_forms.hpp"
@@ -119,16 +121,39 @@ TEST(ShippedTexts, TheLayoutsTextsHoldNoInternalForms) {
   EXPECT_EQ(Faults(TextFaults(texts)), "");
 }
 
+TEST(ShippedTexts, TheTooltipsOfTheShownTextsHoldNoInternalForms) {
+  std::vector<ShownText> tips;
+  for (const ShownText& shown : ContentTexts())
+    if (std::string tip = KeywordTip(shown.text); !tip.empty()) tips.push_back({"the tooltip of " + shown.where, tip});
+  ASSERT_GT(tips.size(), 100u);
+  EXPECT_EQ(Faults(TextFaults(tips)), "");
+}
+
 class ComposedTextsTest : public testing_support::FightFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
     OpenGame();
-    enemies_ = Res().EnemyDate.AllEnemyDate;  // the game's own enemies, before the fixture's
+    enemies_ = Res().EnemyDate.AllEnemyDate;  // the game's own content, before the fixture's
+    cards_ = Res().CardDate.AllCardDate.front().AllCard;
     FightFixture::SetUp();
   }
   std::vector<XEnemyDate> enemies_;
+  std::vector<XCardDate> cards_;
 };
+
+TEST_F(ComposedTextsTest, EveryCardsDescriptionReadsAsWords) {
+  ASSERT_GT(cards_.size(), 100u);
+  std::vector<ShownText> texts;
+  for (const XCardDate& card : cards_) {
+    for (const CardDesPlace& place : {CardDesPlace{}, CardDesPlace{true, 3}}) {
+      const CardDesTexts des = ComposeCardDes(card, "", place);
+      texts.push_back({card.CardName + (place.inBattle ? " in battle" : ""), des.main + "\n" + des.extra});
+    }
+    texts.push_back({card.CardName + " in the shop", CardPowDes(card)});
+  }
+  EXPECT_EQ(Faults(TextFaults(texts)), "");
+}
 
 TEST_F(ComposedTextsTest, EveryValueCommandsNoticeAndSummaryReadsAsWords) {
   const std::set<std::string> commands = RunCommands();
