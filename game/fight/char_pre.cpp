@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_tips.hpp"
 #include "game/picks/glossary.hpp"
 
 namespace dw {
@@ -36,12 +37,37 @@ void ExplainWhile(Node* readout, const FightCon& fight, size_t slot, bool (*hold
   };
 }
 
+// A side's energy readout and name tag: `energy` and `energyMax` are the side's fields.
+struct SideReadouts {
+  const char* side;
+  Node* FightCon::*energyText;
+  Node* FightCon::*name;
+  int FightCon::*energy;
+  int FightCon::*energyMax;
+};
+constexpr SideReadouts kSides[] = {
+    {"左", &FightCon::EnergyLeftText, &FightCon::LeftName, &FightCon::EnergyLeft, &FightCon::EnergyLeftMax},
+    {"右", &FightCon::EnergyRightText, &FightCon::RightName, &FightCon::EnergyRight, &FightCon::EnergyRightMax},
+};
+
+void ExplainSide(const FightCon& fight, const SideReadouts& side) {
+  Node* name = fight.*side.name;
+  if (Node* energy = fight.*side.energyText ? (fight.*side.energyText)->Parent() : nullptr)
+    energy->tip = [&fight, side, name] {
+      return EnergyTip(side.side, name ? name->text : "", fight.*side.energy, fight.*side.energyMax, fight.PConfuse > 0);
+    };
+  if (name) name->tip = [side, name] { return CharacterTip(side.side, name->text); };
+}
+
 }  // namespace
 
-void ExplainPlayerStates(FightCon& fight) {
+void ExplainPlayerSide(FightCon& fight) {
   ExplainBadges(fight.BuffPanel, kPlayerBadges, StateHolder::Player, fight);
   for (auto [text, words] : {std::pair{fight.StrText, "力量兴奋"}, std::pair{fight.AgiText, "敏捷警惕"}})
     if (Node* readout = text ? text->Parent() : nullptr) readout->tip = [words = words] { return KeywordTip(words); };
+  for (const SideReadouts& side : kSides) ExplainSide(fight, side);
+  if (fight.WeatherTran)
+    fight.WeatherTran->tip = [&fight] { return WeatherTip(fight.Weather, fight.Special.PlayerRound); };
 }
 
 CharPre::CharPre(Node& figure, FightCon& con)
@@ -52,9 +78,12 @@ CharPre::CharPre(Node& figure, FightCon& con)
   size_t slot = 0;
   while (slot < Con.Enemys.size() && Con.Enemys[slot] != figure.Parent()) ++slot;
   ExplainBadges(figure.Find("BuffPanel"), kEnemyBadges, StateHolder::Enemy, Con);
-  // A stunned enemy's intent shows as question marks; an enemy whose armour stays, its armour.
-  ExplainWhile(Act, Con, slot, [](const XEnemyDate& e) { return e.Dizz; }, "眩晕");
+  // An enemy whose armour stays explains its armour.
   ExplainWhile(Arm, Con, slot, [](const XEnemyDate& e) { return e.isArmStay; }, "坚甲");
+  if (slot >= Con.Enemy.size()) return;
+  const FightCon& fight = Con;
+  if (Act) Act->tip = [&fight, slot] { return IntentTip(fight.Enemy[slot]); };
+  figure.tip = [&fight, slot] { return EnemyTip(fight.Enemy[slot], slot == 1); };
 }
 
 void CharPre::Press() { Con.CharCheck(figure_); }

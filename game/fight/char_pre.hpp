@@ -7,9 +7,10 @@ namespace dw {
 
 class FightCon;
 
-// Makes the player's state badges and attribute readouts ("力量 3/1": strength and excitement)
-// explain themselves; the battle's binding calls it once.
-void ExplainPlayerStates(FightCon& fight);
+// Makes the player's side explain itself: the state badges, the attribute readouts ("力量 3/1":
+// strength and excitement), each side's energy and name tag, and the weather control; the battle's
+// binding calls it once.
+void ExplainPlayerSide(FightCon& fight);
 
 class CharPre : public Component {
  public:

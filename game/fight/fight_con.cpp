@@ -79,7 +79,7 @@ void FightCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
   const std::vector<std::string_view> objects = fight_keywords::ThrowObjects();
   ThrowEffect.assign(objects.begin(), objects.end());
 
-  ExplainPlayerStates(*this);
+  ExplainPlayerSide(*this);
   operations.Add("FightCon.ShowRelic", [this] { ShowRelic(); });
   BindTurns(screen, operations);
   BindAlliesWeatherProps(screen, operations);

@@ -20,8 +20,15 @@ std::string CardRecordDes(const AllRes& res, const std::string& cardName) {
   return CardCheckDes(res.CardDate.AllCardDate, cardName);
 }
 
+std::string CardViewTip(const AllRes& res, const std::string& cardName) {
+  std::string des = CardRecordDes(res, cardName);
+  des.erase(des.find_last_not_of('\n') + 1);  // the panel's text ends in blank lines
+  const std::string keywords = KeywordTip(des);
+  return keywords.empty() ? des : des + "\n\n" + keywords;
+}
+
 void ExplainCard(Node& view, const AllRes& res, const std::string& cardName) {
-  view.tip = [&res, cardName] { return KeywordTip(CardRecordDes(res, cardName)); };
+  view.tip = [&res, cardName] { return CardViewTip(res, cardName); };
 }
 
 }  // namespace dw

@@ -16,7 +16,11 @@ void ShowCardFace(const AllRes& res, const XCardDate& card, Node* name, Node* pi
 // content's card list, as the main controller's CardCheck composes it.
 std::string CardRecordDes(const AllRes& res, const std::string& cardName);
 
-// Makes `view` explain the keywords of the text a press on it shows (CardRecordDes).
+// What a card view tells a resting mouse, so that it reads the card without a press: the text a
+// press shows (CardRecordDes), then the lines of its keywords.
+std::string CardViewTip(const AllRes& res, const std::string& cardName);
+
+// Makes `view` explain itself with CardViewTip.
 void ExplainCard(Node& view, const AllRes& res, const std::string& cardName);
 
 }  // namespace dw

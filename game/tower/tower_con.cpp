@@ -8,6 +8,7 @@
 #include "game/content/all_res.hpp"
 #include "game/run/control.hpp"
 #include "game/screens/services.hpp"
+#include "game/tower/point_tip.hpp"
 #include "game/tower/tower_point.hpp"
 
 namespace dw {
@@ -87,6 +88,7 @@ Node* TowerCon::MakePoint(std::shared_ptr<TowerPointDate> record) {
   point->rect.y = record->Pos.y;
   auto object = std::make_unique<TowerPoint>(Con, std::move(record));
   point->onClick = [clicked = object.get()] { clicked->Click(); };
+  point->tip = [record = object->PointDate] { return PointTip(*record); };
   point->component = std::move(object);
   return point;
 }

@@ -71,13 +71,11 @@ TEST_F(StateTipsTest, AnEnemysBadgesExplainItsStatesAndItsReadoutsOnlyWhileTheyS
 
   Node* act = Figure().Find("Act");
   Node* arm = Figure().Find("Arm");
-  EXPECT_EQ(TipOf(act), "");
   EXPECT_EQ(TipOf(arm), "");
   Fight().Enemy[1].Dizz = true;
   Fight().Enemy[1].isArmStay = true;
-  EXPECT_EQ(TipOf(act), "[眩晕]跳过本回合的行动");
+  EXPECT_EQ(TipOf(act), "[眩晕]跳过本回合的行动") << "a stunned enemy's intent";
   EXPECT_EQ(TipOf(arm), "[坚甲]护甲在回合结束时不会消失");
-  EXPECT_EQ(TipOf(&Figure()), "<no tip>") << "the figure itself is described by its press";
 }
 
 }  // namespace

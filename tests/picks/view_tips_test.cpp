@@ -1,5 +1,6 @@
-// What the card, relic and gift views explain to a resting pointer: the glossary lines of the text
-// they show, nothing for a text without keywords.
+// What the card, relic and gift views explain to a resting pointer: a card view the text its press
+// shows and the glossary lines of that text, relics and gifts the glossary lines of their text,
+// nothing for a text without keywords.
 #include <functional>
 #include <string>
 
@@ -30,7 +31,7 @@ class ViewTipsTest : public RewardFixture {
   static std::string TipOf(const Node& view) { return view.tip ? view.tip() : "<no tip>"; }
 };
 
-TEST_F(ViewTipsTest, EveryCardViewExplainsTheKeywordsOfTheTextItsPressShows) {
+TEST_F(ViewTipsTest, EveryCardViewShowsTheTextItsPressShowsAndExplainsItsKeywords) {
   XCardDate strong = Card("蓄力", "狂想"), plain = Res().CardDate.AllCardDate[0].AllCard[0];
   strong.CardDes = "获得2点力量，消耗";
   Res().CardDate.AllCardDate[0].AllCard.push_back(strong);
@@ -43,10 +44,12 @@ TEST_F(ViewTipsTest, EveryCardViewExplainsTheKeywordsOfTheTextItsPressShows) {
   for (const auto& [pre, attach] : views) {
     Node& view = Make(pre);
     attach(view, strong);
-    EXPECT_EQ(TipOf(view), std::string(kStrength) + "\n[消耗]使用后移除卡牌") << pre;
+    EXPECT_EQ(TipOf(view), "蓄力\n耗费[1]点能量\n\n获得2点力量，消耗\n\n" + std::string(kStrength) + "\n[消耗]使用后移除卡牌")
+        << pre;
     Node& other = Make(pre);
     attach(other, plain);
-    EXPECT_EQ(TipOf(other), "") << pre << ": " << plain.CardName << " has no keyword";
+    EXPECT_EQ(TipOf(other), plain.CardName + "\n耗费[1]点能量\n\n" + plain.CardDes)
+        << pre << ": " << plain.CardName << " has no keyword";
   }
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "game/fight/card_description.hpp"
-#include "game/picks/glossary.hpp"
 #include "game/shop/card_buy_pre.hpp"
 #include "tests/rewards/reward_fixture.hpp"
 
@@ -31,9 +30,9 @@ TEST_F(ShopTest, TheShopOffersFourCardsOfThePairsPoolsAndDescribesThemWhilePress
   EXPECT_EQ(Des().Find("Des")->text, CardCheckDes(Res().CardDate.AllCardDate, "余烬"));
   ASSERT_TRUE(Screen().Release(*ShopCards().Child(3), error)) << error;
   EXPECT_FALSE(Des().shown);
-  // A resting pointer is told the keywords of that same text.
+  // A resting pointer is told that same text, and its keywords.
   ASSERT_TRUE(ShopCards().Child(3)->tip);
-  EXPECT_EQ(ShopCards().Child(3)->tip(), KeywordTip(CardCheckDes(Res().CardDate.AllCardDate, "余烬")));
+  EXPECT_EQ(ShopCards().Child(3)->tip(), "余烬\n耗费[1]点能量\n\n余烬的说明");
 }
 
 TEST_F(ShopTest, BuyingOneOfTwoSameOffersTakesOnlyThatOneAndTheExactGold) {
