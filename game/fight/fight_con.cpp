@@ -67,7 +67,7 @@ void FightCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
                              "Left", "Middle", "Right", "Back"})
     screen.Need(*Effect, marker);
   screen.Need(*PlayerValue, "CheckProp");
-  screen.Need(*TeachPanel, "One/Jump");
+  screen.Need(*TeachPanel, "One/Close");
   for (const char* part : {"Text", "AddImage/AddCardDes"}) screen.Need(*CardDes, part);
 
   // The battle screen's own values, which no operation sets.

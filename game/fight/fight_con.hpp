@@ -114,7 +114,7 @@ class FightCon : public PanelCon {
   Node* LifeBar = nullptr;      // "Slider": the lost share of life in percent
   Node* PlayerArm = nullptr;    // the armour display; its "Text" shows Arm
   Node* PlayerValue = nullptr;  // holds the prop button "CheckProp"
-  Node* TeachPanel = nullptr;   // the tutorial; "One"/"Jump" skips it
+  Node* TeachPanel = nullptr;   // the tutorial of the profile's first battle; "One"/"Close" closes it
   Node* TimelyDrag = nullptr;   // where a dragged card sits, outside its hand
   Node* Timely = nullptr;       // the holder of floating texts over everything
   Node* Sky = nullptr;          // the picture of the place the battle is fought in

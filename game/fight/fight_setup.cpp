@@ -11,6 +11,7 @@
 #include "game/picks/relic_pre.hpp"
 #include "game/picks/view_object.hpp"
 #include "game/run/control.hpp"
+#include "game/state/save_and_load.hpp"
 #include "game/tower/tower_story.hpp"
 
 namespace dw {
@@ -172,11 +173,14 @@ void FightCon::ValueEqu() {
   if (decks.size() > 0) DrawCardLeft.insert(DrawCardLeft.end(), decks[0].AllCard.begin(), decks[0].AllCard.end());
   if (decks.size() > 1) DrawCardRight.insert(DrawCardRight.end(), decks[1].AllCard.begin(), decks[1].AllCard.end());
 
-  const std::string& middle = Enemy[1].Name;
-  if (middle == "扭曲之物" && TeachPanel) {
+  // The tutorial opens over the profile's first battle, whatever the mode, and is kept as seen
+  // across runs at once, so a battle quit before it is closed does not bring it back.
+  if (!res.GlobalDate.BattleTaught && TeachPanel) {
     TeachPanel->shown = true;
-    if (Node* jump = TeachPanel->FindPath("One/Jump")) jump->interactable = res.GlobalDate.FatePoint > 0;
+    res.GlobalDate.BattleTaught = true;
+    Con.links.persist.SaveGlob();
   }
+  const std::string& middle = Enemy[1].Name;
   for (const StoryDecks& story : StoryBattles()) {
     if (std::find(story.bosses.begin(), story.bosses.end(), middle) == story.bosses.end()) continue;
     DrawCardRight = story.right;

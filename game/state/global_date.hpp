@@ -32,6 +32,7 @@ struct GlobalDate {
   // The last settled run, written in the same write that credits its points: a run file of its
   // RunId is finished (never continued), and the history is written from this record once.
   dw::RunRecord LastSettled;
+  bool BattleTaught = false;  // the battle's tutorial has been shown on this profile
   int Version = 0;  // the save form the file was written in; always the last member
 
   // The current mode; an empty value stands for the story mode.
@@ -45,7 +46,7 @@ struct GlobalDate {
     v("isDeadRe", s.isDeadRe); v("AllPropDate", s.AllPropDate); v("LevOne", s.LevOne); v("LevTwo", s.LevTwo);
     v("isLockChar", s.isLockChar); v("NewsUnLock", s.NewsUnLock, kCount); v("EndUnLock", s.EndUnLock);
     v("canPlay", s.canPlay); v("isSpecial", s.isSpecial); v("LastSettled", s.LastSettled);
-    v("Version", s.Version, kCount);
+    v("BattleTaught", s.BattleTaught); v("Version", s.Version, kCount);
   }
 };
 

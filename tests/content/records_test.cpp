@@ -151,7 +151,7 @@ TEST(RecordText, IsCompactInDeclarationOrder) {
             R"("AllPropDate":[],"LevOne":"太阳","LevTwo":"朽坏","isLockChar":"","NewsUnLock":0,"EndUnLock":"",)"
             R"("canPlay":"","isSpecial":"",)"
             R"("LastSettled":{"Date":"","Mode":"","Left":"","Right":"","Day":0,"FightCount":0,"Relics":[],"Ended":"",)"
-            R"("Cause":"","FatePoint":0,"RunId":""},"Version":0})");
+            R"("Cause":"","FatePoint":0,"RunId":""},"BattleTaught":false,"MetCards":[],"Version":0})");
 }
 
 TEST(RecordText, WritesFloatsWithADecimalPoint) {

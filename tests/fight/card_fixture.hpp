@@ -18,6 +18,7 @@ class CardFixture : public FightFixture {
     OpenGame();
     Res().EnemyDate.AllEnemyDate.clear();
     Res().CardDate.AllCardDate = {CardType{"所有", {}}};
+    Res().GlobalDate.BattleTaught = true;  // the screen opened afresh reads a profile without it
     AddEnemy(EnemyRecord("护工", 40));
     AddEnemy(EnemyRecord("命运魔女", 40));
     AddEnemy(EnemyRecord("蠕行者", 20));

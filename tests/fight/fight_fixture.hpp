@@ -18,6 +18,8 @@ class FightFixture : public GameFixture {
     OpenGame();
     Res().EnemyDate.AllEnemyDate.clear();
     Res().CardDate.AllCardDate = {CardType{"所有", {}}};
+    // A profile that has seen the battle's tutorial, so that it lies over none of these battles.
+    Res().GlobalDate.BattleTaught = true;
   }
   AllRes& Res() { return Screen().Res; }
   FightCon& Fight() { return Screen().FightCon; }

@@ -218,20 +218,6 @@ TEST_F(SetupLoadTest, TrainingDisablesTheProps) {
   EXPECT_EQ(Fight().Enemy[1].Name, "护工");
 }
 
-TEST_F(SetupLoadTest, TheTutorialBattleShowsItsPanel) {
-  XEnemyDate twisted = EnemyRecord("扭曲之物", 10);
-  twisted.Atks = {EnemyAtk("扭动", 1, 1, 0, 0)};
-  AddEnemy(twisted);
-  Decks(CardList{"狂想", {"甲"}}, CardList{"太阳", {"乙"}});
-  Res().GlobalDate.FatePoint = 0;
-  Call("Control.EnterFight 1/扭曲之物/1");
-  EXPECT_TRUE(Fight().TeachPanel->shown);
-  EXPECT_FALSE(Fight().TeachPanel->FindPath("One/Jump")->interactable);
-  Res().GlobalDate.FatePoint = 3;
-  Call("Control.EnterFight 1/扭曲之物/1");
-  EXPECT_TRUE(Fight().TeachPanel->FindPath("One/Jump")->interactable);
-}
-
 TEST_F(SetupLoadTest, TheRelicListShowsTheRunsRelics) {
   ASSERT_FALSE(Res().AllRelic.empty());
   ASSERT_FALSE(Res().AllRelic.front().AllRelic.empty());

@@ -20,8 +20,8 @@ namespace dw {
 namespace {
 
 namespace fs = std::filesystem;
-// The first battle of a new run, its transition over, the mouse resting on the right hand's first
-// card ("火墙", whose text lays burning).
+// The first battle of a new run, its transition over and its tutorial closed, the mouse resting on
+// the right hand's first card ("火墙", whose text lays burning).
 constexpr const char* kBattle =
     "open title\n"
     "call UI.Show Canvas/StoryChose\n"
@@ -29,6 +29,7 @@ constexpr const char* kBattle =
     "wait 3.6\n"
     "call UI.Hide Canvas/DiaPanel\n"
     "call Control.EnterFight 1/失控的护工/1\n"
+    "click Canvas/FightPanel/TeachPanel/One/Close\n"
     "wait 2\n";
 constexpr const char* kRest = "hover @FightCon.CardListRight/#0\n";
 
