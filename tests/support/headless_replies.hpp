@@ -18,8 +18,9 @@ namespace dw::testing_support {
 inline std::vector<std::string> HeadlessReplies(const std::filesystem::path& folder, const std::string& script,
                                                 const std::string& options = "") {
   TestFolder::Put(folder, "script.txt", script);
-  const std::string command = "'" + std::string(DREAMWARD_EXE) + "' --seed 1 --save-dir '" + (folder / "saves").string() +
-                              "' --headless '" + (folder / "script.txt").string() + "' " + options;
+  const std::string command = "'" + std::string(DREAMWARD_EXE) + "' --seed 1 --save-dir '" +
+                              (folder / "saves").string() + "' --headless '" + (folder / "script.txt").string() + "' " +
+                              options;
   FILE* out = ::popen(command.c_str(), "r");
   EXPECT_NE(out, nullptr);
   std::vector<std::string> replies;

@@ -63,7 +63,8 @@ Replay WithScreenReads(const fs::path& launch) {
 }
 
 std::vector<std::string> Replies(const fs::path& folder, const Replay& replay) {
-  return testing_support::HeadlessReplies(folder, replay.script, replay.adverts ? "--adverts simulated 2>/dev/null" : "2>/dev/null");
+  return testing_support::HeadlessReplies(folder, replay.script,
+                                          replay.adverts ? "--adverts simulated 2>/dev/null" : "2>/dev/null");
 }
 
 class PlaythroughTexts : public testing::TestWithParam<std::string> {};
@@ -79,8 +80,8 @@ TEST_P(PlaythroughTexts, NoScreenShowsAnInternalForm) {
     for (const std::string& reply : Replies(folder.Path(), replay)) {
       const nlohmann::json read = nlohmann::json::parse(reply, nullptr, false);
       if (!read.is_object() || !read.contains("texts")) continue;
-      const std::string where = launch.filename().string() + " at " +
-                                (shot < replay.shots.size() ? replay.shots[shot] : std::string("?"));
+      const std::string where =
+          launch.filename().string() + " at " + (shot < replay.shots.size() ? replay.shots[shot] : std::string("?"));
       ++shot;
       ++reads;
       for (const auto& text : read["texts"])
@@ -97,7 +98,9 @@ TEST_P(PlaythroughTexts, NoScreenShowsAnInternalForm) {
 INSTANTIATE_TEST_SUITE_P(Recorded, PlaythroughTexts, testing::ValuesIn(Playthroughs()),
                          [](const testing::TestParamInfo<std::string>& param) {
                            std::string name = param.param;
-                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                           std::replace_if(
+                               name.begin(), name.end(),
+                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                            return name;
                          });
 

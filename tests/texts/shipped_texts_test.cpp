@@ -28,9 +28,9 @@ using testing_support::TextFaults;
 // The content's fields the screens show as they are; the others are commands, references to other
 // records, pictures and flags, whose shown forms the rules compose (checked further down).
 constexpr std::array<std::string_view, 20> kShownFields = {
-    "DiaText", "CharName", "Des",      "Name",        "AtkName",   "CardName",  "CardDes",
-    "CardTease", "Answer", "CardSpeak", "LastChose",  "Story",     "DiaBack",   "SpeEffect",
-    "SpePow",  "PropertyName", "BuildName", "File", "WeatherName", "Identity"};
+    "DiaText",   "CharName",     "Des",       "Name",      "AtkName",     "CardName", "CardDes",
+    "CardTease", "Answer",       "CardSpeak", "LastChose", "Story",       "DiaBack",  "SpeEffect",
+    "SpePow",    "PropertyName", "BuildName", "File",      "WeatherName", "Identity"};
 // The fields that hold run value commands, whose notices the player reads.
 constexpr std::array<std::string_view, 2> kRunCommandFields = {"DateCon", "Value"};
 
@@ -62,7 +62,8 @@ void Walk(const nlohmann::json& value, const std::string& key, const std::string
   }
 }
 
-template <size_t N> bool In(const std::array<std::string_view, N>& fields, const std::string& key) {
+template <size_t N>
+bool In(const std::array<std::string_view, N>& fields, const std::string& key) {
   for (std::string_view field : fields)
     if (field == key) return true;
   return false;
@@ -73,18 +74,20 @@ const fs::path kData = DREAMWARD_DATA_DIR;
 std::vector<ShownText> ContentTexts() {
   std::vector<ShownText> texts;
   for (const fs::path& file : JsonFiles(kData / "content"))
-    Walk(ReadJson(file), "", file.filename().string(), [&](const std::string& key, const std::string& text, const std::string& where) {
-      if (In(kShownFields, key)) texts.push_back({where, text});
-    });
+    Walk(ReadJson(file), "", file.filename().string(),
+         [&](const std::string& key, const std::string& text, const std::string& where) {
+           if (In(kShownFields, key)) texts.push_back({where, text});
+         });
   return texts;
 }
 
 std::vector<ShownText> LayoutTexts() {
   std::vector<ShownText> texts;
   for (const fs::path& file : JsonFiles(kData / "layouts"))
-    Walk(ReadJson(file), "", file.filename().string(), [&](const std::string& key, const std::string& text, const std::string& where) {
-      if (key == "text") texts.push_back({where, text});
-    });
+    Walk(ReadJson(file), "", file.filename().string(),
+         [&](const std::string& key, const std::string& text, const std::string& where) {
+           if (key == "text") texts.push_back({where, text});
+         });
   return texts;
 }
 

@@ -24,10 +24,10 @@ TEST_F(ValueNoticeTest, EachValueKindsNoticeNamesTheValueWithItsChange) {
     const char* notice;
   };
   const Case cases[] = {
-      {"增加力量01", "力量+1"},      {"减少力量03", "力量-3"},      {"增加敏捷02", "敏捷+2"},
-      {"增加智力10", "智力+10"},     {"增加金币50", "金币+50"},     {"减少金币10", "金币-10"},
-      {"增加生命08", "生命+8"},      {"减少生命20", "生命-20"},     {"增加生限15", "生命上限+15"},
-      {"减少生限05", "生命上限-5"},  {"增加骰子01", "特殊骰子+1"},  {"减少骰子02", "特殊骰子-2"},
+      {"增加力量01", "力量+1"},     {"减少力量03", "力量-3"},     {"增加敏捷02", "敏捷+2"},
+      {"增加智力10", "智力+10"},    {"增加金币50", "金币+50"},    {"减少金币10", "金币-10"},
+      {"增加生命08", "生命+8"},     {"减少生命20", "生命-20"},    {"增加生限15", "生命上限+15"},
+      {"减少生限05", "生命上限-5"}, {"增加骰子01", "特殊骰子+1"}, {"减少骰子02", "特殊骰子-2"},
   };
   std::vector<std::string_view> kinds = run_keywords::RunValueNames();
   for (const Case& c : cases) {
@@ -48,19 +48,19 @@ TEST(InternalFormsCheck, FindsEachInternalFormAndPassesPlainTexts) {
       {"生命上限+15", 0},
       {"[生命]61/80", 0},
       {"第1圈 · 共3圈", 0},
-      {"?", 0},                           // an intent not known yet
-      {"????", 0},                        // confusion masks the life on purpose
-      {"增加力量2点", 0},                 // a card's words
+      {"?", 0},                          // an intent not known yet
+      {"????", 0},                       // confusion masks the life on purpose
+      {"增加力量2点", 0},                // a card's words
       {"数字键出牌 · Tab 切换目标", 0},  // a key's name
-      {"万能金钱", 0},                    // a gift's name is its identity
-      {"1/噩梦残片/1", 2},                // a deck entry, and its "/" in a Chinese text
+      {"万能金钱", 0},                   // a gift's name is its identity
+      {"1/噩梦残片/1", 2},               // a deck entry, and its "/" in a Chinese text
       {"增加生限15点", 1},
       {"增加力量01", 1},
       {"??????", 1},
       {"升级花费??", 1},
       {"第1圈 / 共3圈", 1},
       {"卡牌|遗物", 1},
-      {"Blood_Text", 1},                  // no Chinese: only the English name counts
+      {"Blood_Text", 1},  // no Chinese: only the English name counts
       {"生命_上限", 1},
       {"5->8点", 1},
       {"选择一件造物", 1},
