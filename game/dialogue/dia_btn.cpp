@@ -57,6 +57,10 @@ void DiaBtn::Chose() const {
     dia.DiaText->text = taken.DiaBack;
     dia.DiaText->shown = true;
     dia.DesText->shown = false;
+    // No one of the dialogue says it: the last speaker's plate and portrait go.
+    taken.Con.NameObj->shown = false;
+    dia.DiaChar->shown = false;
+    dia.Log.Note("", taken.DiaBack);
     dia.SpeakSpeed = static_cast<float>(utf8::Length(dia.WaitToShow)) + 1;
     dia.DiaEnd->shown = true;
   }

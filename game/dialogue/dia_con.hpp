@@ -3,6 +3,8 @@
 // the elements and runs the dialogue (game/run/control_dialogue.cpp).
 #include <string>
 
+#include "game/dialogue/dia_log.hpp"
+
 namespace dw {
 
 class Node;
@@ -26,6 +28,11 @@ struct DiaCon {
   Node* Chose = nullptr;      // the choice-prompt element
   Node* ChoseText = nullptr;  // its text: the first child's first child, "Box/Text"
   Node* DiaJump = nullptr;  // the skip button under "DiaSetting"
+  DiaLog Log;               // the lines shown so far
+  // The continue mark in the text box: it bobs while the line is typed whole and a click goes on.
+  Node* More = nullptr;
+  float MoreRest = 0;  // its height in the layout
+  float MoreAge = 0;   // seconds it has been on show
 };
 
 }  // namespace dw

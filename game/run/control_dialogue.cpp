@@ -56,6 +56,17 @@ void ShowPicture(Node& node, const char* list, const std::string& picture) {
   node.picture = picture;
 }
 
+// The continue mark: on show while the line stands whole and a click on the panel goes on (no
+// prompt, choice, after-text or backlog over it), bobbing once a second.
+void ShowMore(DiaCon& dia, bool typed, float frameTime) {
+  constexpr float kBob = 6, kPerSecond = 6.2831853f;
+  Node& more = *dia.More;
+  more.shown = typed && dia.Panel->Active() && !dia.Chose->shown && !dia.Choses->shown && !dia.DiaEnd->shown &&
+               !dia.Log.IsOpen();
+  dia.MoreAge = more.shown ? dia.MoreAge + frameTime : 0;
+  more.rect.y = dia.MoreRest + kBob * std::sin(dia.MoreAge * kPerSecond);
+}
+
 }  // namespace
 
 void Control::BindDialogue(Node& canvas, Operations& operations) {
@@ -77,6 +88,9 @@ void Control::BindDialogue(Node& canvas, Operations& operations) {
   dia.ChoseText = &screen.Need(*dia.Chose, "Box/Text");
   dia.DiaJump = &screen.Need(panel, "DiaSetting/DiaJump");
   TextSpeedShow = &screen.Need(panel, "DiaSetting/TextSpeed/Show");
+  dia.More = &screen.Need(*dia.TextBox, "More");
+  dia.MoreRest = dia.More->rect.y;
+  dia.Log.Bind(screen, panel, links.layouts, operations);
   if (!links.res.DiaChoseBtn || !links.res.DiaChoseBtn->Child(0))
     screen.AddProblem("template \"DiaChoseBtn\" is missing or has no caption child");
   for (const Ending& ending : kEndings) screen.Need(*EndPanel, std::string(ending.child));
@@ -123,6 +137,7 @@ void Control::EnterDia(const std::string& diaName) {
     std::erase_if(dialogue->Dias, [&things](const DiaDate& line) { return !LineShows(line, things); });
   }
   Dia->DiaEnd->shown = false;
+  Dia->Log.Clear();
   DiaCount = 0;
   DiaNext();
 }
@@ -138,14 +153,17 @@ void Control::DiaNext() {
   }
   const DiaDate& line = dialogue->Dias[static_cast<size_t>(DiaCount)];
   dia.DiaIn->shown = false;
-  if (!line.CharPic.empty()) {
-    dia.DiaChar->shown = true;
-    ShowPicture(*dia.DiaChar, "CharPics", line.CharPic);
+  // A prompt stands in its own box: the text box keeps the line before it, and so its speaker.
+  if (!line.isChose) {
+    if (!line.CharPic.empty()) {
+      dia.DiaChar->shown = true;
+      ShowPicture(*dia.DiaChar, "CharPics", line.CharPic);
+    }
+    NameObj->shown = !line.CharName.empty();
+    if (!line.CharName.empty()) DiaName->text = line.CharName;
+    dia.DiaChar->tint = line.isDark ? kDarkPortrait : Color{};
+    if (line.CharPic.empty() || line.CharPic == "00") dia.DiaChar->shown = false;
   }
-  NameObj->shown = !line.CharName.empty();
-  if (!line.CharName.empty()) DiaName->text = line.CharName;
-  dia.DiaChar->tint = line.isDark ? kDarkPortrait : Color{};
-  if (line.CharPic.empty() || line.CharPic == "00") dia.DiaChar->shown = false;
   if (!line.BackPic.empty()) ShowPicture(*dia.DiaBack, "BackPics", line.BackPic);
   if (!line.InPic.empty() && line.InPic != "00") {
     dia.DiaIn->shown = true;
@@ -162,6 +180,7 @@ void Control::DiaNext() {
     dia.DesText->shown = !speech;
   }
   dia.TextBox->SetState("isShow", true);
+  dia.Log.Note(line.CharName, line.DiaText);
   ++DiaCount;
 }
 
@@ -175,8 +194,19 @@ void Control::ShowChoses(const XDiaDate& dialogue) {
 }
 
 void Control::DiaJump() {
-  const int lines = Dia->DiaDate ? static_cast<int>(Dia->DiaDate->Dias.size()) : 0;
-  DiaCount = std::max(0, lines - 2);
+  DiaCon& dia = *Dia;
+  const XDiaDate* dialogue = dia.DiaDate;
+  const int lines = dialogue ? static_cast<int>(dialogue->Dias.size()) : 0;
+  // To the last two lines, never back: a skip from one of them shows the line on show again.
+  DiaCount = std::max({0, lines - 2, DiaCount - 1});
+  // The lines passed over leave their scene behind: the last background any of them set.
+  for (int i = std::min(DiaCount, lines - 1); i >= 0; --i) {
+    const std::string& back = dialogue->Dias[static_cast<size_t>(i)].BackPic;
+    if (back.empty()) continue;
+    ShowPicture(*dia.DiaBack, "BackPics", back);
+    break;
+  }
+  dia.Chose->shown = false;  // a prompt passed over goes with its line
   DiaNext();
 }
 
@@ -189,10 +219,16 @@ void Control::DiaSpeedCon(int How) {
 
 void Control::Typewriter(float frameTime) {
   DiaCon& dia = *Dia;
+  const float before = dia.SpeakSpeed;
   dia.SpeakSpeed += frameTime * static_cast<float>(TextSpeed);
-  const size_t length = utf8::Length(dia.WaitToShow);
-  if (dia.SpeakSpeed > static_cast<float>(length)) return;
-  const size_t typed = std::min(static_cast<size_t>(std::floor(dia.SpeakSpeed)) + 1, length);
+  const auto length = static_cast<float>(utf8::Length(dia.WaitToShow));
+  const bool whole = dia.SpeakSpeed > length;
+  ShowMore(dia, whole, frameTime);
+  // Once past the end the texts stay as they are (an after-text stands there); the frame that
+  // passes it shows the whole line, however far it jumped.
+  if (whole && before > length) return;
+  const size_t typed =
+      whole ? utf8::Length(dia.WaitToShow) : std::min(static_cast<size_t>(std::floor(dia.SpeakSpeed)) + 1, utf8::Length(dia.WaitToShow));
   dia.DiaText->text = dia.DesText->text = utf8::Sub(dia.WaitToShow, 0, typed);
 }
 
