@@ -1,5 +1,7 @@
 #include "game/small_game/point_game.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/layouts.hpp"
@@ -27,6 +29,10 @@ constexpr int kPayPerPoint = 2;
 
 void PointGame::Bind(Screen& screen, Node& game, Operations& operations) {
   PointShow = &screen.Need(game, "PointShow");
+  Node& hud = screen.Need(game, "Hud");
+  TimeShow = &screen.Need(hud, "Time");
+  TimeBar = &screen.Need(hud, "TimeBar");
+  ScoreShow = &screen.Need(hud, "Score");
   CheckBtn = &screen.Need(game, "CheckBtn");
   BindResult(screen, game, "PointGame");
   Node& strip = screen.Need(game, "Strip");
@@ -42,7 +48,8 @@ void PointGame::Bind(Screen& screen, Node& game, Operations& operations) {
   zone(*Coll.zone, &PointMoveStar::isCheck);
   zone(*end_.zone, &PointMoveStar::isEnd);
   NewSlash = Con.links.layouts.Need(screen, kStarTemplate);
-  for (auto [field, node] : {std::pair{"PointShow", PointShow}, {"Coll", Coll.zone}, {"BornPos", BornPos}, {"Stars", Stars}})
+  for (auto [field, node] : {std::pair{"PointShow", PointShow}, {"Coll", Coll.zone}, {"BornPos", BornPos}, {"Stars", Stars},
+                             {"TimeShow", TimeShow}, {"ScoreShow", ScoreShow}})
     screen.Expose(std::string("PointGame.") + field, *node);
   operations.Add("PointGame.Check", [this] { Check(); });
   operations.Add(
@@ -61,7 +68,20 @@ void PointGame::GameLoad(const std::string& Which, int /*How*/) {
   Clock& clock = Con.links.clock;
   for (int i = 0; i < kStars; ++i) timers_.push_back(clock.After(kFirstStar + i, [this] { MakeStar(); }));
   timers_.push_back(clock.After(kEndAt, [this] { Finish(); }));
-  running_ = clock.EachFrame([this](float) { Run(); });
+  running_ = clock.EachFrame([this](float frameTime) { Run(frameTime); });
+  startedAt_ = clock.Now();
+  ShowHud(startedAt_);
+}
+
+void PointGame::ShowHud(double now) {
+  const double left = std::max(0.0, kEndAt - (now - startedAt_));
+  TimeShow->text = "剩余" + std::to_string(static_cast<int>(std::ceil(left - 1e-9))) + "秒";
+  TimeBar->maxValue = static_cast<float>(kEndAt);
+  TimeBar->value = static_cast<float>(left);
+  // The score and what it would pay now, as the end pays it.
+  const int gain = kPayPerPoint * Point;
+  ScoreShow->text = "得分 " + std::to_string(Point);
+  if (Pays()) ScoreShow->text += " · " + TarValue + (gain < 0 ? "" : "+") + std::to_string(gain);
 }
 
 void PointGame::MakeStar() {
@@ -77,9 +97,10 @@ void PointGame::MakeStar() {
   star.Cue("Create");
 }
 
-void PointGame::Run() {
+void PointGame::Run(float frameTime) {
   // A panel closed from outside ends the game: nothing runs on unseen, nothing is paid.
   if (!PointShow->Active()) return End();
+  ShowHud(Con.links.clock.Now() + frameTime);  // as the frame ends, as the player sees it
   for (const auto& star : Stars->Children())
     if (auto* part = star->Get<PointMoveStar>()) part->Move();
   std::vector<Node*> gone;
@@ -114,10 +135,14 @@ void PointGame::PointAdd(int Add) {
   ShowPoint();
 }
 
-void PointGame::ShowPoint() { PointShow->text = "得分" + std::to_string(Point); }
+void PointGame::ShowPoint() {
+  PointShow->text = "得分" + std::to_string(Point);
+  ShowHud(Con.links.clock.Now());
+}
 
 void PointGame::Finish() {
   End();
+  ShowHud(Con.links.clock.Now());
   Pay(kPayPerPoint * Point);
 }
 

@@ -36,17 +36,23 @@ class PointGame : public SmallGame {
   TriggerArea Coll{nullptr, false};  // the check zone's, on for a moment after each tap
   Node* PointShow = nullptr;         // the score text
   Node* BornPos = nullptr;           // where stars appear
+  Node* TimeShow = nullptr;          // the seconds left, over the strip
+  Node* TimeBar = nullptr;           // the same as a bar that runs down
+  Node* ScoreShow = nullptr;         // the score, on show from the start
 
  private:
   void MakeStar();
-  void Run();  // one frame: the stars drift and the zones take what enters them
+  void Run(float frameTime);  // one frame: the stars drift and the zones take what enters them
   void Finish();
   void ShowPoint();
+  // The seconds left at `now` and the score, from the game's own clock and score.
+  void ShowHud(double now);
   Node* Stars = nullptr;  // holds the stars in flight
   Node* CheckBtn = nullptr;
   TriggerArea end_;  // the end zone's, always on
   std::vector<Clock::Handle> timers_;
   Clock::Handle running_ = 0, closing_ = 0;
+  double startedAt_ = 0;
 };
 
 }  // namespace dw

@@ -1,5 +1,6 @@
 #include "game/small_game/small_game.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,10 @@ void SmallGame::Begin(const std::string& Which, int point) {
   TarValue = Which;
   Point = point;
   Reward->shown = false;
+}
+
+bool SmallGame::Pays() const {
+  return std::any_of(kRewardCommands.begin(), kRewardCommands.end(), [this](const auto& reward) { return reward.first == TarValue; });
 }
 
 void SmallGame::Pay(int gain) {

@@ -31,6 +31,8 @@ class SmallGame {
   // "你获得了[VALUE]" + gain + "点的奖励"; any other value gets nothing and `MuchGet` keeps its text.
   // `Reward` is shown either way.
   void Pay(int gain);
+  // `TarValue` is one of the four values a game pays in.
+  bool Pays() const;
 };
 
 }  // namespace dw
