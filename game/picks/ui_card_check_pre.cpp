@@ -31,7 +31,10 @@ UICardCheckPre::UICardCheckPre(Node& view, XCardDate card_, const AllRes& con)
   Fresh();
 }
 
-void UICardCheckPre::Fresh() { ShowCardFace(Con, card, Name, Pic, view_.FindPath("Cost/Text")); }
+void UICardCheckPre::Fresh() {
+  ShowCardFace(Con, card, Name, Pic, view_.FindPath("Cost/Text"));
+  if (Node* tease = view_.Find("Tease")) tease->text = card.CardTease;  // the text a hand card's face shows
+}
 
 void UICardCheckPre::Chose() {
   Node* above = Ancestor(view_, 4);

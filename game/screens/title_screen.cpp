@@ -9,7 +9,9 @@ TitleScreen::TitleScreen(Services& services_)
       CharChoseCon(*this),
       GiftCon(*this, CharChoseCon),
       CorridorCon(*this),
-      NewRunCon(*this) {
+      NewRunCon(*this),
+      ModeLocks(*this),
+      DreamEntry(*this) {
   Setting.Register(operations);
   CharChoseCon.Register(operations);
   GiftCon.Register(operations);

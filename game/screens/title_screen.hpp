@@ -7,7 +7,9 @@
 #include "game/title/big_anim_con.hpp"
 #include "game/title/char_chose_con.hpp"
 #include "game/title/corridor_con.hpp"
+#include "game/title/dream_entry.hpp"
 #include "game/title/gift_con.hpp"
+#include "game/title/mode_locks.hpp"
 #include "game/title/new_run_con.hpp"
 
 namespace dw {
@@ -24,6 +26,8 @@ class TitleScreen : public DateScreen {
   dw::GiftCon GiftCon;
   dw::CorridorCon CorridorCon;
   dw::NewRunCon NewRunCon;
+  dw::ModeLocks ModeLocks;
+  dw::DreamEntry DreamEntry;
 };
 
 }  // namespace dw

@@ -33,6 +33,7 @@ struct GlobalDate {
   // RunId is finished (never continued), and the history is written from this record once.
   dw::RunRecord LastSettled;
   bool BattleTaught = false;  // the battle's tutorial has been shown on this profile
+  std::vector<std::string> MetCards;  // every card that has been in one of the player's decks (met_cards.hpp)
   int Version = 0;  // the save form the file was written in; always the last member
 
   // The current mode; an empty value stands for the story mode.
@@ -46,7 +47,7 @@ struct GlobalDate {
     v("isDeadRe", s.isDeadRe); v("AllPropDate", s.AllPropDate); v("LevOne", s.LevOne); v("LevTwo", s.LevTwo);
     v("isLockChar", s.isLockChar); v("NewsUnLock", s.NewsUnLock, kCount); v("EndUnLock", s.EndUnLock);
     v("canPlay", s.canPlay); v("isSpecial", s.isSpecial); v("LastSettled", s.LastSettled);
-    v("BattleTaught", s.BattleTaught); v("Version", s.Version, kCount);
+    v("BattleTaught", s.BattleTaught); v("MetCards", s.MetCards); v("Version", s.Version, kCount);
   }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/record.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/reward_true.hpp"
+#include "game/state/met_cards.hpp"
 #include "game/state/run_id.hpp"
 #include "game/state/saved_points.hpp"
 
@@ -108,7 +109,11 @@ void SaveAndLoad::Save() {
   }
 }
 
-void SaveAndLoad::SaveGlob() { WriteFile(kGlobalFile, Res.GlobalDate); }
+// The decks of a run begun (one with an id) are met; a pair only being prepared on the title is not.
+void SaveAndLoad::SaveGlob() {
+  if (!Res.SaveDate.RunId.empty()) MeetDecks(Res.GlobalDate.MetCards, Res.SaveDate);
+  WriteFile(kGlobalFile, Res.GlobalDate);
+}
 
 void SaveAndLoad::StartSenSave() {
   PlayerDate& player = Res.SaveDate.playerDate;
@@ -193,6 +198,7 @@ void SaveAndLoad::NewGame() {
 void SaveAndLoad::StartNewGame() {
   if (!AllSaved()) return;
   if (Anim) Anim->SetTrigger("Start");
+  if (OnStartWait) OnStartWait();
   links_.clock.Keep(WaitThenSwitch());
 }
 
@@ -275,6 +281,7 @@ bool SaveAndLoad::Settle(SaveDate& run, RunEnd end, const std::string& ending, i
   if (!MarkRunFile(run.RunId)) return false;
   GlobalDate& global = Res.GlobalDate;
   const GlobalDate before = global;
+  MeetDecks(global.MetCards, run);
   global.LastSettled = History.Settling(run, global, end, ending, points);
   global.FatePoint += points;
   global.isDeadRe = false;

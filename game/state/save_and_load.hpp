@@ -55,6 +55,7 @@ class SaveAndLoad {
   // over them; its first child holds the text.
   Node* SaveMark = nullptr;
   Node* StoryPanel = nullptr;    // "StoryChose"/"Panel": holds the modes' unlock panels
+  std::function<void()> OnStartWait;  // the title's show of the wait before a new run
   RunHistoryFile History;        // with this screen's notices
 
   void Save();

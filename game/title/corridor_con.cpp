@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "game/picks/relic_pre.hpp"
-#include "game/picks/ui_card_check_pre.hpp"
 #include "game/picks/view_object.hpp"
 #include "game/screens/date_screen.hpp"
+#include "game/title/card_gallery.hpp"
 #include "game/title/run_card.hpp"
 
 namespace dw {
@@ -65,6 +65,7 @@ CorridorCon::CorridorCon(DateScreen& screen)
       runList_(screen.Need(HistoryPanel, "List/RunList")),
       historyHint_(screen.Need(HistoryPanel, "Hint")),
       historyEmpty_(screen.Need(HistoryPanel, "Empty")),
+      cardCount_(screen.Need(GalleryOf(CardPanel), "Head/Count")),
       newScroll_(screen, screen.Need(NewPanel, "List"), newList_, screen.Need(NewPanel, "List/Slider")),
       cardScroll_(screen, GalleryOf(CardPanel), CardPanel, screen.Need(GalleryOf(CardPanel), "Slider")),
       relicScroll_(screen, RelicPanel, RelicList, screen.Need(RelicPanel, "Slider")),
@@ -75,6 +76,7 @@ CorridorCon::CorridorCon(DateScreen& screen)
   screen.Need(screen.Canvas, "Corridor/CardDesPanel/Des");
   screen.Need(screen.Canvas, "Corridor/AddDes/Text");
   screen.services.layouts.Need(screen, kRunCard);
+  NeedCardGallery(screen);
   const std::pair<const char*, Node*> fields[] = {{"PanelLeft", &PanelLeft}, {"EndPanel", &EndPanel},
                                                   {"SpeEnd", &SpeEnd},       {"NewPanel", &NewPanel},
                                                   {"CardPanel", &CardPanel}, {"RelicPanel", &RelicPanel},
@@ -136,15 +138,7 @@ void CorridorCon::BuyNew() {
 void CorridorCon::OpenCard() {
   CloseBeforeOpen();
   GalleryOf(CardPanel).shown = true;
-  CardPanel.RemoveChildren();
-  if (!Res.AllCardDate.empty()) {
-    for (const XCardDate& card : Res.AllCardDate.front().AllCard) {
-      Node* view = screen_.services.layouts.Instantiate(CardPre, CardPanel);
-      if (!view) break;  // the layout check reports a missing template
-      AttachTo<UICardCheckPre>(*view, card, Res);
-      cardScroll_.Follow(*view);
-    }
-  }
+  FillCardGallery(screen_, CardPanel, cardScroll_, cardCount_, CardPre);
   cardScroll_.Fit();
 }
 

@@ -57,6 +57,7 @@ class CorridorCon {
   Node& runList_;
   Node& historyHint_;
   Node& historyEmpty_;
+  Node& cardCount_;  // the card gallery's "已遇见 N/M" in its head
   GalleryScroll newScroll_;
   GalleryScroll cardScroll_;
   GalleryScroll relicScroll_;

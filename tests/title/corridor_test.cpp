@@ -32,6 +32,19 @@ class CorridorTest : public testing_support::GameFixture {
       if (entry->shown) shown.push_back(entry->name);
     return shown;
   }
+  // The card views of the gallery, without the tiles that open each pool.
+  std::vector<Node*> CardViews() {
+    std::vector<Node*> views;
+    for (const auto& entry : At("@CorridorCon.CardPanel").Children())
+      if (entry->Get<UICardCheckPre>()) views.push_back(entry.get());
+    return views;
+  }
+  // The gallery open with its first card met, so that it can be chosen.
+  Node& OpenWithFirstCardMet() {
+    Res().GlobalDate.MetCards = {Res().AllCardDate.front().AllCard.front().CardName};
+    Click("Canvas/Corridor/Menu/OpenCard");
+    return *CardViews().front();
+  }
   GlobalDate SavedGlobal() {
     GlobalDate saved;
     const auto text = game_.services.saves.Read(kGlobalFile);
@@ -163,17 +176,23 @@ TEST_F(CorridorTest, OpeningOnePanelHidesTheOthers) {
 }
 
 TEST_F(CorridorTest, TheGalleriesListTheFirstPoolInOrderEachTimeAfresh) {
-  const auto& cards = Res().AllCardDate.front().AllCard;
+  // The cards by pool, the pools in the order they first appear, each pool's cards in list order.
+  std::vector<XCardDate> cards;
+  std::vector<std::string> pools;
+  for (const XCardDate& card : Res().AllCardDate.front().AllCard)
+    if (std::find(pools.begin(), pools.end(), card.CardType) == pools.end()) pools.push_back(card.CardType);
+  for (const std::string& pool : pools)
+    for (const XCardDate& card : Res().AllCardDate.front().AllCard)
+      if (card.CardType == pool) cards.push_back(card);
   const auto& relics = Res().AllRelic.front().AllRelic;
-  ASSERT_FALSE(cards.empty());
+  ASSERT_GT(pools.size(), 1u);
   ASSERT_GT(relics.size(), 1u);
   for (int time = 0; time < 2; ++time) {
     Click("Canvas/Corridor/Menu/OpenCard");
-    Node& cardPanel = At("@CorridorCon.CardPanel");
-    ASSERT_EQ(cardPanel.ChildCount(), cards.size());
+    const std::vector<Node*> views = CardViews();
+    ASSERT_EQ(views.size(), cards.size());
     for (size_t i = 0; i < cards.size(); ++i) {
-      auto* view = cardPanel.Child(i)->Get<UICardCheckPre>();
-      ASSERT_NE(view, nullptr);
+      auto* view = views[i]->Get<UICardCheckPre>();
       EXPECT_EQ(view->card.CardName, cards[i].CardName);
       EXPECT_EQ(view->Name->text, cards[i].CardName);
     }
@@ -191,8 +210,7 @@ TEST_F(CorridorTest, TheGalleriesListTheFirstPoolInOrderEachTimeAfresh) {
 }
 
 TEST_F(CorridorTest, AChosenCardIsDescribedOverTheGalleryUntilClickedAway) {
-  Click("Canvas/Corridor/Menu/OpenCard");
-  Node& card = *At("@CorridorCon.CardPanel").Child(0);
+  Node& card = OpenWithFirstCardMet();
   std::string error;
   ASSERT_TRUE(Title().Click(card, error)) << error;
   Node& des = At("Canvas/Corridor/CardDesPanel");
@@ -236,8 +254,7 @@ TEST_F(CorridorTest, TheRelicGalleryScrollsByItsBarAndByDragsAndADragIsNoClick) 
   EXPECT_FLOAT_EQ(list.rect.y, bottom - 300);
 
   // A card dragged along moves the gallery and is not chosen by the release.
-  Click("Canvas/Corridor/Menu/OpenCard");
-  Node& card = *At("@CorridorCon.CardPanel").Child(0);
+  Node& card = OpenWithFirstCardMet();
   ASSERT_TRUE(Title().Press(card, error)) << error;
   card.onDrag({0, 0});
   card.onDrag({0, 80});
