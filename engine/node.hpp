@@ -41,6 +41,9 @@ struct NodeLooks {
   Rect rect;
   bool shown = true;
   bool interactable = true;
+  // Looks disabled but a click still reaches it, so that its action can tell the player why it
+  // cannot be done now (a price they cannot pay) instead of nothing happening.
+  bool explainsRefusal = false;
   bool hiddenAtRest = false;  // drawn only while an animation plays
 
   Color color{0, 0, 0, 0};  // background fill; transparent draws nothing

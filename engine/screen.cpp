@@ -128,7 +128,7 @@ static bool Reachable(const Node& node, const char* what, std::string& error) {
 
 bool Screen::Click(Node& node, std::string& error) {
   if (!Reachable(node, "click", error)) return false;
-  if (!node.interactable) {
+  if (!node.interactable && !node.explainsRefusal) {
     error = "cannot click \"" + node.name + "\": it is not interactable";
     return false;
   }

@@ -41,7 +41,8 @@ class Screen {
   std::string PathOf(const Node& node) const;
 
   // Pointer input on a node, as a player's touch would do it. Each refuses a node that is not
-  // shown (with its ancestors) and, for clicks, one that is not interactable.
+  // shown (with its ancestors) and, for clicks, one that is not interactable (unless it
+  // `explainsRefusal`).
   bool Click(Node& node, std::string& error);
   bool Press(Node& node, std::string& error);
   bool Release(Node& node, std::string& error);

@@ -14,6 +14,7 @@
 #include "game/picks/relic_pre.hpp"
 #include "game/picks/view_object.hpp"
 #include "game/run/control.hpp"
+#include "game/screens/refusal.hpp"
 #include "game/state/save_and_load.hpp"
 #include "game/upgrade/card_up_con.hpp"
 
@@ -175,11 +176,15 @@ void Control::DrawRelicOffer() {
     if (Node* view = links.layouts.Instantiate("RelicPre", *RelicList)) AttachTo<dw::RelicPre>(*view, *relic, links.res).LoadDate(*this);
   }
   RelicFate->text = "当前命运点数 " + std::to_string(links.res.GlobalDate.FatePoint);
+  if (Node* fresh = Relic->Find("Fresh")) SetUsable(*fresh, links.res.GlobalDate.FatePoint > kRelicFreshPrice);
 }
 
 void Control::FreshRelicReward() {
   GlobalDate& global = links.res.GlobalDate;
-  if (global.FatePoint <= kRelicFreshPrice) return;
+  if (global.FatePoint <= kRelicFreshPrice) {
+    if (Node* fresh = Relic->Find("Fresh")) ShowRefusal(*fresh, "命运点数不足");
+    return;
+  }
   global.FatePoint -= kRelicFreshPrice;
   links.persist.SaveGlob();
   RelicADWatch->interactable = false;

@@ -7,6 +7,7 @@
 #include "engine/screen.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/control.hpp"
+#include "game/screens/refusal.hpp"
 #include "game/shop/card_buy_pre.hpp"
 
 namespace dw {
@@ -61,7 +62,10 @@ void CardBuyCon::CardBuyDel(const std::string& Name) {
 
 void CardBuyCon::BuyRandValue() {
   int& gold = Con.links.res.SaveDate.playerDate.Gold;
-  if (gold < kRandValuePrice) return;
+  if (gold < kRandValuePrice) {
+    ShowRefusal(*RandValueBuy, "金币不足");
+    return;
+  }
   gold -= kRandValuePrice;
   Con.GetRandValue();
   Con.GetRandValue();
@@ -69,6 +73,13 @@ void CardBuyCon::BuyRandValue() {
   ShowGold();
 }
 
-void CardBuyCon::ShowGold() { GoldText->text = "金币 " + std::to_string(Con.links.res.SaveDate.playerDate.Gold); }
+void CardBuyCon::ShowGold() {
+  const int gold = Con.links.res.SaveDate.playerDate.Gold;
+  GoldText->text = "金币 " + std::to_string(gold);
+  // What the gold left cannot pay greys at once.
+  for (const auto& view : CardList->Children())
+    if (auto* offer = view->Get<dw::CardBuyPre>()) offer->FreshAfford();
+  SetUsable(*RandValueBuy, gold >= kRandValuePrice);
+}
 
 }  // namespace dw

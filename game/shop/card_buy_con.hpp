@@ -25,7 +25,7 @@ class CardBuyCon : public PanelCon {
   void CardBuyDel(const std::string& Name);
   // Two random attribute raises for 40 gold (with the gift "万能金钱").
   void BuyRandValue();
-  // The gold the shop shows, after a purchase or a trade.
+  // The gold the shop shows, after a purchase or a trade, and which offers it still pays.
   void ShowGold();
 
  private:

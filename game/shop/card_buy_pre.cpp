@@ -7,7 +7,9 @@
 #include "game/fight/card_description.hpp"
 #include "game/picks/card_face.hpp"
 #include "game/run/control.hpp"
+#include "game/screens/refusal.hpp"
 #include "game/shop/card_buy_con.hpp"
+#include "game/shop/card_change.hpp"
 #include "game/upgrade/card_up_con.hpp"
 
 namespace dw {
@@ -16,16 +18,18 @@ namespace {
 
 constexpr const char* kTemplate = "CardBuyPre";
 constexpr int kPowPriceRate = 10;  // the second kind of offer costs ten times the card's price
+// The price as the layout writes it, and in red while the gold falls short of it.
+constexpr Color kPriceColor{240, 216, 144, 255}, kShortColor{240, 120, 110, 255};
 
 // Puts `object` on a new view of the template in `list`, with its record, its controls bound.
 template <class Pre>
-Pre* Place(Control& con, Node& list, const XCardDate* record, int priceRate) {
+Pre* Place(Control& con, Node& list, const XCardDate* record) {
   Node* view = con.links.layouts.Instantiate(kTemplate, list);
   if (!view) return nullptr;
   auto object = std::make_unique<Pre>(con, *view);
   Pre* pre = object.get();
   if (record) pre->card = *record;
-  if (Node* price = view->FindPath("Price/Text"); price && record) price->text = std::to_string(record->Rarity * priceRate);
+  if (Node* price = view->FindPath("Price/Text"); price && record) price->text = std::to_string(pre->Price());
   view->onPress = [pre] { pre->Press(); };
   view->onRelease = [pre] { pre->Release(); };
   if (Node* buy = view->Find("Buy")) buy->onClick = [pre] { pre->Chose(); };
@@ -36,7 +40,7 @@ Pre* Place(Control& con, Node& list, const XCardDate* record, int priceRate) {
 }  // namespace
 
 CardBuyPre* CardBuyPre::Make(Control& con, Node& list, const XCardDate* record, bool isPow) {
-  CardBuyPre* pre = Place<CardBuyPre>(con, list, record, 1);
+  CardBuyPre* pre = Place<CardBuyPre>(con, list, record);
   if (!pre) return nullptr;
   pre->isPow = isPow;
   // On the upgrade screen the card is chosen, not bought.
@@ -47,7 +51,7 @@ CardBuyPre* CardBuyPre::Make(Control& con, Node& list, const XCardDate* record, 
 }
 
 CardPowPre* CardPowPre::Make(Control& con, Node& list, const XCardDate& record) {
-  CardPowPre* pre = Place<CardPowPre>(con, list, &record, kPowPriceRate);
+  CardPowPre* pre = Place<CardPowPre>(con, list, &record);
   if (pre) pre->Fresh();
   return pre;
 }
@@ -62,6 +66,7 @@ void CardBuyPre::Fresh() {
     ShowCardFace(res, *card, Name, Pic, View.FindPath("Cost/Text"));
     ExplainCard(View, res, card->CardName);
     if (buy) buy->interactable = true;
+    FreshAfford();
     return;
   }
   View.tip = {};
@@ -71,29 +76,45 @@ void CardBuyPre::Fresh() {
     Pic->picture = res.UIPics.Find("button_white_25");
   }
   if (Node* cost = View.Find("Cost")) cost->shown = false;
-  if (buy) buy->interactable = false;
+  if (buy) SetUsable(*buy, false);
 }
 
+void CardBuyPre::FreshAfford() {
+  Node* buy = View.Find("Buy");
+  if (isPow || !buy || !card || card->CardName.empty()) return;
+  const bool pays = Con.links.res.SaveDate.playerDate.Gold >= Price();
+  SetUsable(*buy, pays);
+  if (Node* price = View.FindPath("Price/Text")) price->textColor = pays ? kPriceColor : kShortColor;
+}
+
+int CardBuyPre::Price() const { return card ? card->Rarity : 0; }
+
+int CardPowPre::Price() const { return card ? card->Rarity * kPowPriceRate : 0; }
+
 void CardBuyPre::Chose() {
-  if (!card || card->CardName.empty()) return;
+  if (!card || card->CardName.empty()) {
+    if (Node* buy = View.Find("Buy")) ShowRefusal(*buy, "没有可强化的卡牌");
+    return;
+  }
   if (!isPow) {
-    Buy(card->Rarity);
+    Buy();
   } else if (Con.CardUp) {
     Con.CardUp->ChoseCandidate(View, *card);
   }
 }
 
-void CardPowPre::Chose() {
-  if (card) Buy(card->Rarity * kPowPriceRate);
-}
-
-void CardBuyPre::Buy(int price) {
+void CardBuyPre::Buy() {
   SaveDate& run = Con.links.res.SaveDate;
-  if (run.playerDate.Gold < price) return;
+  const int price = Price();
+  if (run.playerDate.Gold < price) {
+    if (Node* buy = View.Find("Buy")) ShowRefusal(*buy, "金币不足");
+    return;
+  }
   Con.GoldUse(price);
   for (dw::CardList& deck : run.Cards)
     if (deck.Name == card->CardType) deck.AllCard.push_back(card->CardName);
   Release();
+  ShowCardChange(View, CardChange::Bought);
   if (BuyCon) {
     BuyCon->CardBuyDel(card->CardName);
     BuyCon->ShowGold();

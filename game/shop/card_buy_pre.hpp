@@ -28,8 +28,12 @@ class CardBuyPre : public Component {
   Node* Name;
   Node* Pic;
 
-  // The face: the record's name and picture, or the placeholder.
+  // The face: the record's name and picture, or the placeholder (which cannot be chosen).
   void Fresh();
+  // In the shop: the buy button is usable only while the gold pays the price.
+  void FreshAfford();
+  // What the offer costs in gold.
+  virtual int Price() const;
   // Buys the card (shop) or chooses it for upgrading; a placeholder does nothing.
   virtual void Chose();
   void Press();
@@ -37,7 +41,7 @@ class CardBuyPre : public Component {
 
  protected:
   // Pays, puts the card into its character's deck and takes the offer away (this object with it).
-  void Buy(int price);
+  void Buy();
   Node& View;
 
  private:
@@ -50,8 +54,8 @@ class CardPowPre : public CardBuyPre {
  public:
   static CardPowPre* Make(Control& con, Node& list, const XCardDate& record);
   using CardBuyPre::CardBuyPre;
-  // Buys at ten times the card's price.
-  void Chose() override;
+  // Ten times the card's price.
+  int Price() const override;
 
  private:
   std::string Description() const override;

@@ -15,6 +15,7 @@
 #include "game/props/prop_chose_pre.hpp"
 #include "game/props/prop_des.hpp"
 #include "game/screens/date_screen.hpp"
+#include "game/screens/refusal.hpp"
 #include "game/title/char_chose_con.hpp"
 
 namespace dw {
@@ -28,6 +29,7 @@ constexpr int kFreshCostRise = 5;
 constexpr int kMaxPropLev = 10;
 constexpr int kDreamPrice = 300;
 constexpr const char* kDream = "梦魇";
+constexpr const char* kNoPoints = "命运点数不足";
 
 // A start value added to every new run: its entry under "State", and what a rise costs and gives.
 struct StartValue {
@@ -50,6 +52,16 @@ void SetText(Node* node, const std::string& text) {
   if (node) node->text = text;
 }
 
+// Why a purchase of `price` fate points cannot be made now; "" when it can.
+std::string WhyNotPay(const GlobalDate& global, int price) { return global.FatePoint < price ? kNoPoints : ""; }
+
+// True when `whyNot` holds: what a click on `control` asked for is refused, and the notice says why.
+bool Refused(Node& control, const std::string& whyNot) {
+  if (whyNot.empty()) return false;
+  ShowRefusal(control, whyNot);
+  return true;
+}
+
 }  // namespace
 
 GiftCon::GiftCon(DateScreen& screen, const CharChoseCon& charCon) : allRes(screen.Res), CharCon(charCon), screen_(screen) {
@@ -58,8 +70,9 @@ GiftCon::GiftCon(DateScreen& screen, const CharChoseCon& charCon) : allRes(scree
   List = &screen.Need(panel, "List");
   State = &screen.Need(panel, "State");
   for (const StartValue& value : kStartValues)
-    for (const char* text : {"/Count", "/Cost"}) screen.Need(*State, std::string(value.entry) + text);
-  freshCostText_ = &screen.Need(panel, "Fresh/Cost");
+    for (const char* part : {"/Count", "/Cost", "/Add"}) screen.Need(*State, std::string(value.entry) + part);
+  fresh_ = &screen.Need(panel, "Fresh");
+  freshCostText_ = &screen.Need(*fresh_, "Cost");
   fatePointText_ = &screen.Need(panel, "FatePoint/Count");
   buyDream_ = &screen.Need(panel, "BuyDream");
   buyDreamCost_ = &screen.Need(*buyDream_, "Cost");
@@ -120,7 +133,7 @@ void GiftCon::FreshGift() {
 
 void GiftCon::CostFresh() {
   int& points = allRes.GlobalDate.FatePoint;
-  if (points < FreshCost) return;
+  if (Refused(*fresh_, WhyNotPay(allRes.GlobalDate, FreshCost))) return;
   points -= FreshCost;
   FreshCost += kFreshCostRise;
   FreshGift();
@@ -132,12 +145,20 @@ void GiftCon::FreshState() {
   for (const StartValue& value : kStartValues) {
     SetText(State->FindPath(std::string(value.entry) + "/Count"), std::to_string(global.*value.value));
     SetText(State->FindPath(std::string(value.entry) + "/Cost"), std::to_string(PriceOf(global, value)));
+    if (Node* add = State->FindPath(std::string(value.entry) + "/Add"))
+      SetUsable(*add, WhyNotPay(global, PriceOf(global, value)).empty());
   }
   fatePointText_->text = "命运点数[" + std::to_string(global.FatePoint) + "]";
+  SetUsable(*fresh_, WhyNotPay(global, FreshCost).empty());
   // Once the nightmare is open the button stays, disabled, to say so.
-  const bool dreamOpen = global.canPlay.find(kDream) != std::string::npos;
-  buyDream_->interactable = !dreamOpen;
-  buyDreamCost_->text = dreamOpen ? "已解锁" : "花费 " + std::to_string(kDreamPrice);
+  SetUsable(*buyDream_, WhyNotDream().empty());
+  buyDreamCost_->text = DreamOpen() ? "已解锁" : "花费 " + std::to_string(kDreamPrice);
+}
+
+bool GiftCon::DreamOpen() const { return allRes.GlobalDate.canPlay.find(kDream) != std::string::npos; }
+
+std::string GiftCon::WhyNotDream() const {
+  return DreamOpen() ? "已解锁" : WhyNotPay(allRes.GlobalDate, kDreamPrice);
 }
 
 void GiftCon::BuyStartValue(const char* entry) {
@@ -146,7 +167,8 @@ void GiftCon::BuyStartValue(const char* entry) {
                                   [&](const StartValue& v) { return std::string_view(v.entry) == entry; });
   if (value == std::end(kStartValues)) return;
   const int price = PriceOf(global, *value);
-  if (global.FatePoint >= price) {
+  Node* add = State->FindPath(std::string(entry) + "/Add");  // required by the screen
+  if (add && !Refused(*add, WhyNotPay(global, price))) {
     global.FatePoint -= price;
     global.*value->value += value->rise;
   }
@@ -191,19 +213,28 @@ void GiftCon::PropDesFresh() {
     if (Node* mark = entry->Find("Chosed")) mark->shown = Chosed && entry->SiblingIndex() == *Chosed;
   PropDes->text = prop ? dw::PropDes(*prop) : "";
   ChosePropCost->text = prop ? std::to_string(LevUpPrice(prop->Lev)) : "—";
+  FreshLevUp();
+}
+
+void GiftCon::FreshLevUp() {
+  const PropDate* prop = ChosedProp();
   // At the top level the button says so instead of taking points.
   const bool top = prop && prop->Lev >= kMaxPropLev;
-  levUp_->interactable = prop && !top;
+  SetUsable(*levUp_, WhyNotLevUp().empty());
   levUpText_->shown = !top;
   levUpMax_->shown = top;
 }
 
+std::string GiftCon::WhyNotLevUp() const {
+  const PropDate* prop = ChosedProp();
+  if (!prop) return "请先选择一件道具";
+  if (prop->Lev >= kMaxPropLev) return "已达最高等级";
+  return WhyNotPay(allRes.GlobalDate, LevUpPrice(prop->Lev));
+}
+
 void GiftCon::PropLevUp() {
-  PropDate* prop = ChosedProp();
-  if (!prop) return;
-  int& points = allRes.GlobalDate.FatePoint;
-  if (prop->Lev < kMaxPropLev && points >= LevUpPrice(prop->Lev)) {
-    points -= LevUpPrice(prop->Lev);
+  if (PropDate* prop = ChosedProp(); !Refused(*levUp_, WhyNotLevUp())) {
+    allRes.GlobalDate.FatePoint -= LevUpPrice(prop->Lev);
     ++prop->Lev;
   }
   PropDesFresh();
@@ -218,7 +249,7 @@ void GiftCon::PropListFresh() {
 
 void GiftCon::BuyDream() {
   GlobalDate& global = allRes.GlobalDate;
-  if (global.canPlay.find(kDream) != std::string::npos || global.FatePoint < kDreamPrice) return;  // never paid twice
+  if (Refused(*buyDream_, WhyNotDream())) return;  // never paid twice
   global.FatePoint -= kDreamPrice;
   global.canPlay += kDream;
   FreshState();

@@ -2,6 +2,7 @@
 // The preparation screen "SpeGift": the run's four gifts, the lasting start values, the prop levels and the nightmare mode bought with fate points, and the way on to the mode menu.
 #include <cstddef>
 #include <optional>
+#include <string>
 
 namespace dw {
 
@@ -57,8 +58,16 @@ class GiftCon {
   // Pays the price of the start value shown as `entry` under `State` and raises it.
   void BuyStartValue(const char* entry);
   PropDate* ChosedProp() const;
+  // The level-up button: usable with a selected prop below the top level that the points pay.
+  void FreshLevUp();
+  // Why the selected prop cannot go up a level now; "" when it can.
+  std::string WhyNotLevUp() const;
+  bool DreamOpen() const;
+  // Why the nightmare cannot be bought now (already open, too few points); "" when it can.
+  std::string WhyNotDream() const;
   DateScreen& screen_;
   Node* panel_ = nullptr;
+  Node* fresh_ = nullptr;  // the redeal button
   Node* freshCostText_ = nullptr;
   Node* fatePointText_ = nullptr;
   Node* propList_ = nullptr;

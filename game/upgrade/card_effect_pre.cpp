@@ -35,6 +35,8 @@ void CardEffectPre::Chose() {
   for (dw::CardList& deck : Con.links.res.SaveDate.Cards)
     if (auto it = std::find(deck.AllCard.begin(), deck.AllCard.end(), up->ChosedCard); it != deck.AllCard.end())
       *it += "/" + Pow.Effect;
+  const std::string text = CardPowText(Pow);
+  up->ShowChosen(CardChange::Upgraded, Pow.Name + " · " + text.substr(0, text.find('\n')));
   up->Close();
 }
 

@@ -7,7 +7,9 @@
 #include "engine/screen.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/control.hpp"
+#include "game/screens/refusal.hpp"
 #include "game/shop/card_buy_pre.hpp"
+#include "game/shop/card_change.hpp"
 #include "game/upgrade/card_effect_pre.hpp"
 #include "game/upgrade/card_pow_offers.hpp"
 
@@ -40,7 +42,7 @@ void CardUpCon::Bind(Screen& screen, Node& canvas, Operations& operations) {
 void CardUpCon::Load() {
   Panel->shown = true;
   CardDes->shown = false;
-  DelBtn->interactable = false;
+  SetUsable(*DelBtn, false);
   ChosedCard.clear();
   CardList->RemoveChildren();
   CardList->rect.x = CardListX;
@@ -79,17 +81,25 @@ void CardUpCon::FreshEffect(const XCardDate& TarCard) {
     offers.erase(at);
     if (CardEffectPre* pre = CardEffectPre::Make(Con, *EffectList, std::move(pow))) pre->Load();
   }
-  DelBtn->interactable = true;
+  SetUsable(*DelBtn, true);
 }
 
 void CardUpCon::DelCard() {
-  if (ChosedCard.empty()) return;
+  if (ChosedCard.empty()) {
+    ShowRefusal(*DelBtn, "请先选择一张卡牌");
+    return;
+  }
   for (dw::CardList& deck : Con.links.res.SaveDate.Cards)
     if (auto it = std::find(deck.AllCard.begin(), deck.AllCard.end(), ChosedCard); it != deck.AllCard.end())
       deck.AllCard.erase(it);
   const auto& gifts = Con.links.res.SaveDate.Gift;
   if (std::find(gifts.begin(), gifts.end(), "废品回收") != gifts.end()) Con.ValueCon("增加金币10");
+  ShowChosen(CardChange::Removed);
   Close();
+}
+
+void CardUpCon::ShowChosen(CardChange change, const std::string& detail) {
+  if (Node* chosen = CardList->Child(0); chosen && !ChosedCard.empty()) ShowCardChange(*chosen, change, detail);
 }
 
 void CardUpCon::Close() {

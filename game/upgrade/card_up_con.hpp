@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/run/panel_con.hpp"
+#include "game/shop/card_change.hpp"
 
 namespace dw {
 
@@ -32,6 +33,8 @@ class CardUpCon : public PanelCon {
   void DelCard();
   // Closes the screen; nothing is chosen any more.
   void Close();
+  // The chosen card once more, for a moment, with what was done to it.
+  void ShowChosen(CardChange change, const std::string& detail = {});
 
  private:
   // One candidate: a plain (not yet upgraded) entry of a deck drawn at random, or none.

@@ -282,7 +282,7 @@ TEST_F(GiftConTest, ALevelCostsFiveTimesTheLevelPlusOneUpToTen) {
     EXPECT_EQ(Gifts().PropDes->text, PropDes(Global().AllPropDate[1]));
     EXPECT_EQ(Gifts().ChosePropCost->text, c.costAfter);
     EXPECT_EQ(Text("FatePoint/Count"), "命运点数[" + std::to_string(c.left) + "]");
-    EXPECT_EQ(At("Canvas/SpeGift/PropPanel/LevUp").interactable, c.after < 10);
+    EXPECT_EQ(At("Canvas/SpeGift/PropPanel/LevUp").interactable, c.after < 10 && c.left >= 5 * c.after + 1);
     EXPECT_EQ(At("Canvas/SpeGift/PropPanel/LevUp/Max").shown, c.after == 10);
   }
 }
