@@ -81,6 +81,10 @@ void SetNestedText(Node* node, size_t index, const std::string& text) {
 
 std::string Pair(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
 
+// The slot whose enemy's fall wins the battle: its figure wears the crown and the gold name plate.
+constexpr size_t kMainSlot = 1;
+constexpr std::array<const char*, 2> kMainMarks = {"Crown", "NamePlate"};
+
 }  // namespace
 
 void FightCon::FightLoad(const std::string& EnemyLeft, const std::string& Boss, const std::string& EnemyRight) {
@@ -254,6 +258,8 @@ void FightCon::CharFresh() {
     Node* figure = Enemys[slot] ? Enemys[slot]->Find("EnemyPre") : nullptr;
     if (!figure || enemy.Name.empty()) continue;
     SetText(figure->Find("Name"), enemy.Name);
+    for (const char* mark : kMainMarks)
+      if (Node* shown = figure->Find(mark)) shown->shown = slot == kMainSlot;
     SetText(figure->Find("Blood"), Pair(std::max(enemy.Blood, 0), enemy.MaxBlood));
     if (Node* bar = figure->Find("BloodBar")) {
       // Like the player's life bar, it fills with the life lost, so both drain the same way.

@@ -24,6 +24,7 @@ class FirstBattleTutorialTest : public testing_support::FightFixture {
     Res().EnemyDate.AllEnemyDate.clear();
     Res().CardDate.AllCardDate = {CardType{"所有", {}}};
     AddCard(CardRecord("甲", "狂想"));
+    AddCard(CardRecord("呆滞", "负面", 0));  // what an emptied draw pile deals
     Decks(CardList{"狂想", {"甲"}}, CardList{"太阳", {"甲"}});
     for (const char* name : {"护工", "扭曲之物"}) AddEnemy(EnemyRecord(name, 30));
   }
