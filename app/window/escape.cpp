@@ -3,15 +3,17 @@
 #include <set>
 #include <string>
 
-#include "game/screens/date_screen.hpp"
+#include "game/screens/game_screen.hpp"
 
 namespace dw {
 
 namespace {
 
-// Names of the canvas-covering panels the layout file starts hidden: the screen's overlays.
-std::set<std::string> Overlays(const DateScreen& screen) {
+// Names of the canvas-covering panels the layout file starts hidden, and those the run menu adds:
+// the screen's overlays.
+std::set<std::string> Overlays(DateScreen& screen) {
   std::set<std::string> names;
+  if (const auto* game = dynamic_cast<const GameScreen*>(&screen)) names.insert(game->Menu.Panels().begin(), game->Menu.Panels().end());
   const Node* layout = screen.services.layouts.ScreenLayout(LayoutOf(screen.Id()));
   const Node* canvas = layout ? layout->Find("Canvas") : nullptr;
   if (!canvas) return names;
@@ -19,6 +21,15 @@ std::set<std::string> Overlays(const DateScreen& screen) {
     if (!child->shown && child->type == "panel" && child->rect.w >= canvas->rect.w && child->rect.h >= canvas->rect.h)
       names.insert(child->name);
   return names;
+}
+
+// The last shown overlay in tree order (the one drawn on top); nullptr when none is shown.
+Node* TopmostOverlay(DateScreen& screen) {
+  const auto overlays = Overlays(screen);
+  Node& canvas = screen.Canvas;
+  for (size_t i = canvas.ChildCount(); i-- > 0;)
+    if (Node& child = *canvas.Child(i); child.shown && overlays.count(child.name)) return &child;
+  return nullptr;
 }
 
 // The last node in tree order (the one drawn on top) that is a shown, interactable back button.
@@ -33,16 +44,15 @@ Node* TopmostBackButton(Node& node) {
 }  // namespace
 
 void BackOut(DateScreen& screen) {
-  const auto overlays = Overlays(screen);
-  Node& canvas = screen.Canvas;
-  for (size_t i = canvas.ChildCount(); i-- > 0;) {
-    Node& child = *canvas.Child(i);
-    if (!child.shown || !overlays.count(child.name)) continue;
-    if (Node* button = TopmostBackButton(child)) {
-      std::string error;
-      screen.Click(*button, error);
-    }
-    return;  // only the topmost overlay
+  Node* top = TopmostOverlay(screen);
+  if (auto* game = dynamic_cast<GameScreen*>(&screen); game && game->Menu.OpensOver(top)) {
+    game->Menu.Open();
+    return;
+  }
+  if (!top) return;
+  if (Node* button = TopmostBackButton(*top)) {
+    std::string error;
+    screen.Click(*button, error);
   }
 }
 

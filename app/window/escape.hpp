@@ -5,10 +5,11 @@ namespace dw {
 class DateScreen;
 
 // Backs out of the topmost overlay: the last shown child of "Canvas" that is a panel covering the
-// canvas and is hidden in the screen's layout file. The overlay is closed by clicking its own
-// back button (the topmost shown "Close", or "Decline" for a video), so the game reacts as to a
-// click; an overlay without one (a reward to take) waits for the player. Does nothing when no
-// overlay is shown.
+// canvas and is hidden in the screen's layout file, or a panel the run menu adds. The overlay is
+// closed by clicking its own back button (the topmost shown "Close", or "Decline" for a video), so
+// the game reacts as to a click; an overlay without one (a reward to take) waits for the player.
+// In a run, with no overlay open or only the hub, the map or the battle, Esc opens the run menu
+// instead; on the title it does nothing then.
 void BackOut(DateScreen& screen);
 
 }  // namespace dw

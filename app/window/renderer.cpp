@@ -53,8 +53,8 @@ void Renderer::DrawTooltip(const Node& element) {
   const std::string tip = element.tip ? element.tip() : std::string();
   if (tip.empty() || scale_ <= 0) return;
   TextLook look;
-  look.pixelSize = static_cast<int>(std::lround(kTipFont * scale_));
-  look.wrapWidth = static_cast<int>(std::lround(kTipWidth * scale_));
+  look.pixelSize = TextPixelSizes(kTipFont, scale_, textScale_).front();
+  look.wrapWidth = static_cast<int>(std::lround(kTipWidth * textScale_ * scale_));
   look.align = TextAlign::Left;
   look.color = kTipText;
   look.shadow = std::max(1, static_cast<int>(std::lround(1.5f * scale_)));
@@ -111,7 +111,7 @@ void Renderer::DrawNode(const Node& node, const Box& placed, float opacity, cons
     pictures_.Draw(node.pictureList, node.picture, box, Faded(tint, opacity));
   if (!node.text.empty())
     DrawText(renderer_, texts_, node.text, box,
-             {node.fontSize, motion.zoom, Faded(node.textColor, opacity), ParseAlign(node.align)}, scale_);
+             {node.fontSize, motion.zoom, Faded(node.textColor, opacity), ParseAlign(node.align), textScale_}, scale_);
   if (pose.flash > 0) {
     const SDL_FRect area = ToCanvas(box);
     FillRoundedRect(renderer_, area, node.style == "rounded" ? 18 : 0, ToSdl(Faded(kWhite, pose.flash * opacity)));

@@ -26,6 +26,8 @@ class Renderer {
   // Draws `root` and every shown node below it in tree order (later on top), as one frame of the
   // text cache. `scale` is output pixels per layout unit.
   void Draw(const Node& root, const PointerLook& look, float scale);
+  // The player's text size: 1 draws the layouts' sizes.
+  void SetTextScale(float textScale) { textScale_ = textScale; }
 
  private:
   // Where an animation puts things: p -> zoom * p + (dx, dy), composed down the tree.
@@ -51,6 +53,7 @@ class Renderer {
   Pictures& pictures_;
   PointerLook look_;
   float scale_ = 1;
+  float textScale_ = 1;
   std::vector<SDL_Rect> clips_;
 };
 

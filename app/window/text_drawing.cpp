@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/window/shapes.hpp"
+#include "engine/utf8.hpp"
 
 namespace dw {
 
@@ -10,6 +11,20 @@ TextAlign ParseAlign(const std::string& align) {
   if (align == "left") return TextAlign::Left;
   if (align == "right") return TextAlign::Right;
   return TextAlign::Center;
+}
+
+std::vector<int> TextPixelSizes(float fontSize, float scale, float textScale) {
+  constexpr float kStep = 0.1f, kSmallest = 0.6f, kFloorPerScale = 8;
+  const float start = fontSize * textScale * scale;
+  const float floor = textScale > 1 ? kFloorPerScale * textScale : 0;
+  const float lowest = std::max(fontSize * kSmallest * scale, floor);
+  std::vector<int> sizes;
+  for (float size = start;; size -= start * kStep) {
+    const int pixels = static_cast<int>(std::lround(std::max(size, lowest)));
+    if (sizes.empty() || pixels < sizes.back()) sizes.push_back(pixels);
+    if (size <= lowest) break;
+  }
+  return sizes;
 }
 
 void DrawText(SDL_Renderer* renderer, TextCache& cache, std::string_view text, const Box& box, const TextStyle& style,
@@ -20,15 +35,34 @@ void DrawText(SDL_Renderer* renderer, TextCache& cache, std::string_view text, c
   look.wrapWidth = restW > 0 ? static_cast<int>(std::lround(restW * scale)) : 0;
   look.align = style.align;
   look.color = style.color;
+  const auto fits = [&](const TextImage* image) {
+    return restH <= 0 || static_cast<float>(image->h - image->shadow) <= restH * scale + 1;
+  };
   const TextImage* image = nullptr;
-  for (int step = 0; step <= 4; ++step) {  // 100%, 90%, ... 60%
-    const float size = style.fontSize * (1.0f - 0.1f * static_cast<float>(step));
-    look.pixelSize = static_cast<int>(std::lround(size * scale));
-    look.shadow = std::max(1, static_cast<int>(std::lround(std::max(1.5f, size * 0.05f) * scale)));
+  for (const int pixels : TextPixelSizes(style.fontSize, scale, style.textScale)) {
+    look.pixelSize = pixels;
+    look.shadow = std::max(1, static_cast<int>(std::lround(std::max(1.5f * scale, pixels * 0.05f))));
     if (const TextImage* tried = cache.Get(text, look)) {
       image = tried;
-      if (restH <= 0 || static_cast<float>(tried->h - tried->shadow) <= restH * scale + 1) break;
+      if (fits(tried)) break;
     }
+  }
+  // Larger texts stop shrinking while still readable: one that does not fit a box of several lines
+  // then ends where the box does, with "…" (the whole of it is in the element's own description);
+  // a label in a box of one line stands a little over it, as it would at the layouts' sizes.
+  const auto roomForLines = [&] {
+    const TextImage* two = cache.Get("…\n…", look);
+    return two && fits(two);
+  };
+  if (image && !fits(image) && style.textScale > 1 && roomForLines()) {
+    size_t low = 0, high = utf8::Length(text);
+    while (low < high) {
+      const size_t mid = (low + high + 1) / 2;
+      const TextImage* tried = cache.Get(utf8::Sub(text, 0, mid) + "…", look);
+      if (tried && fits(tried)) low = mid;
+      else high = mid - 1;
+    }
+    image = cache.Get(utf8::Sub(text, 0, low) + "…", look);
   }
   if (!image) return;
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string_view>
+#include <vector>
 
 #include "app/window/text_cache.hpp"
 #include "engine/node.hpp"
@@ -17,13 +18,21 @@ struct TextStyle {
   float zoom = 1;
   Color color;
   TextAlign align = TextAlign::Center;
+  float textScale = 1;  // the text size the player chose, 1 for the layouts' own sizes
 };
 
 TextAlign ParseAlign(const std::string& align);
 
+// The pixel sizes a text of `fontSize` layout units is tried at, largest first, until one fits its
+// box: its size times the player's text scale in output pixels (`scale` per layout unit), then a
+// tenth smaller each step, down to 60% of its unscaled size. Once the player asked for larger
+// texts none is smaller than 8 px for each 100% of the text scale: at the largest step a text stays
+// readable even in a small window, and one still too long for its box is cut short with "…".
+std::vector<int> TextPixelSizes(float fontSize, float scale, float textScale);
+
 // Draws `text` in `box`: lines broken to the box's width, placed left, centred or right, centred
 // vertically, with a soft shadow for readability. A text too tall for the box is drawn smaller
-// (down to 60%) rather than spilling over its neighbours. `scale` is output pixels per layout unit,
+// (see TextPixelSizes) rather than spilling over its neighbours. `scale` is output pixels per layout unit,
 // the size the text is rendered at, so it stays sharp in any window.
 void DrawText(SDL_Renderer* renderer, TextCache& cache, std::string_view text, const Box& box, const TextStyle& style,
               float scale);

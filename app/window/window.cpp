@@ -119,6 +119,25 @@ void ToggleFullscreen(SDL_Window* window, WindowKeeper& kept) {
   if (full) SDL_SetWindowSize(window, kept.Windowed().w, kept.Windowed().h);
 }
 
+// A window of `size` in the middle of the display, out of full screen.
+void ResizeWindow(SDL_Window* window, WindowKeeper& kept, WindowSize size) {
+  if (kept.Fullscreen()) ToggleFullscreen(window, kept);
+  SDL_SetWindowSize(window, size.w, size.h);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  kept.Resized(size);
+}
+
+// What the settings panel may do to `window`.
+WindowControl ControlOf(SDL_Window* window, WindowKeeper& kept) {
+  WindowControl control;
+  control.toggleFullscreen = [window, &kept] { ToggleFullscreen(window, kept); };
+  control.fullscreen = [&kept] { return kept.Fullscreen(); };
+  control.size = [&kept] { return kept.Windowed(); };
+  control.resize = [window, &kept](WindowSize size) { ResizeWindow(window, kept, size); };
+  control.sizes = WindowSizesWithin(DisplayRoom().value_or(WindowSize{kCanvasWidth, kCanvasHeight}));
+  return control;
+}
+
 // Tells the player on the screen, or on standard error once the screens are gone.
 void NotifyPlayer(Game& game, const std::string& message) {
   if (DateScreen* screen = game.Current()) screen->Notify(message);
@@ -183,23 +202,28 @@ int RunWindow(Game& game, const WindowOptions& options) {
       auto late = std::make_unique<LateAudio>();
       audio = late.get();
       game.services.audio = std::move(late);
-      game.services.toggleFullscreen = [window, &windowKept] { ToggleFullscreen(window, windowKept); };
+      game.services.window = ControlOf(window, windowKept);
       if (keeping) game.services.settings.Keep([&game = game](const std::string& message) { NotifyPlayer(game, message); });
     }
     ~WindowServices() {
       game.services.settings.StopKeeping();
       game.Close();
       game.services.audio = std::make_unique<SilentAudio>();
-      game.services.toggleFullscreen = {};
+      game.services.window = {};
     }
   } windowServices(game, window.get(), windowKept, keeping);
 
   game.Open(options.screen);
   if (!settingsNotice.empty()) NotifyPlayer(game, settingsNotice);
-  const WindowOptions::Screenshot screenshot = [&](const std::string& name, std::string& why) {
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);  // the letterbox
+  // The letterbox, then the screen with the texts at the player's size.
+  const auto drawFrame = [&](const PointerLook& look) {
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
-    draw.Draw(game.Current()->Root(), {}, OutputScale(renderer.get()));
+    draw.SetTextScale(static_cast<float>(game.services.settings.values.TextScale) / 100);
+    draw.Draw(game.Current()->Root(), look, OutputScale(renderer.get()));
+  };
+  const WindowOptions::Screenshot screenshot = [&](const std::string& name, std::string& why) {
+    drawFrame({});
     return SaveScreenshot(renderer.get(), name + ".png", why);
   };
   if (options.prepare) options.prepare(game, screenshot);
@@ -229,9 +253,7 @@ int RunWindow(Game& game, const WindowOptions& options) {
     ShowBattleTarget(*game.Current());
     game.services.settings.Pass(elapsed);
 
-    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);  // the letterbox
-    SDL_RenderClear(renderer.get());
-    draw.Draw(game.Current()->Root(), pointer.Look(), OutputScale(renderer.get()));
+    drawFrame(pointer.Look());
     const bool done = scripted && frame >= options.frames;
     if (done && !options.screenshot.empty() && !SaveScreenshot(renderer.get(), options.screenshot, error))
       return Fail(error);

@@ -12,7 +12,19 @@ WindowSize FitWithin(WindowSize size, WindowSize room) {
   return {std::max(kMinWindowWidth, static_cast<int>(size.w * scale)), std::max(kMinWindowHeight, static_cast<int>(size.h * scale))};
 }
 
+// The common shapes of the game's 16:9 canvas, with the 4:3 and 16:10 displays' own sizes.
+constexpr WindowSize kOfferedSizes[] = {{1024, 576}, {1024, 768}, {1280, 720},  {1280, 800},  {1366, 768},
+                                        {1600, 900}, {1920, 1080}, {2560, 1440}, {3200, 1800}, {3840, 2160}};
+
 }  // namespace
+
+std::vector<WindowSize> WindowSizesWithin(WindowSize room) {
+  std::vector<WindowSize> sizes;
+  for (const WindowSize size : kOfferedSizes)
+    if (size.w <= room.w && size.h <= room.h) sizes.push_back(size);
+  if (sizes.empty()) sizes.push_back(room);
+  return sizes;
+}
 
 WindowSettings OpeningSettings(const WindowRequest& asked, const SettingsDate& kept, WindowSize fallback, WindowSize room) {
   if (asked.size.w > 0 && asked.size.h > 0) return {asked.fullscreen, asked.size.w, asked.size.h};

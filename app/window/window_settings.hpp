@@ -1,14 +1,12 @@
 #pragma once
 // How the window opens and what of it the player's settings keep between launches: full screen or
 // not, and the window's size when it is not.
+#include <vector>
+
+#include "game/screens/window_control.hpp"
 #include "game/state/settings_file.hpp"
 
 namespace dw {
-
-struct WindowSize {
-  int w = 0, h = 0;
-  bool operator==(const WindowSize&) const = default;
-};
 
 struct WindowSettings {
   bool Fullscreen = false;
@@ -27,6 +25,10 @@ struct WindowRequest {
 // shape, else `fallback`.
 WindowSettings OpeningSettings(const WindowRequest& asked, const SettingsDate& kept, WindowSize fallback, WindowSize room);
 
+// The window sizes the settings offer that `room` (the display's) has room for, smallest first;
+// `room` itself when none of them fits.
+std::vector<WindowSize> WindowSizesWithin(WindowSize room);
+
 // Follows the window as the player changes it and keeps that in the settings: a switch of full
 // screen at once, a resize once it has rested. How the window opened is not kept: the command
 // line's choice holds for its launch only.
@@ -39,6 +41,7 @@ class WindowKeeper {
   void Resized(WindowSize size);
   // The size the window goes back to from full screen.
   WindowSize Windowed() const { return windowed_; }
+  bool Fullscreen() const { return fullscreen_; }
 
  private:
   KeptSettings& settings_;

@@ -238,13 +238,14 @@ class Control {
   // ---- Game speed in the battles and on the dice boards (control_speed.cpp) ----
   // Steps the speed ×1 → ×2 → ×3 → ×1; the speed chosen lasts for the session.
   void GameSpeed();
+  // The speed controls show the speed chosen (also where the settings panel changed it).
+  void ShowSpeed();
 
  private:
   std::vector<Node*> SpeedPanels;  // the battle and the board: the speed runs while one is on top
   std::vector<Node*> SpeedTexts;   // their speed controls' texts
   bool SpeedInPlay = false;        // the chosen speed runs now
   bool SpeedPanelOnTop(const Node& canvas) const;
-  void ShowSpeed();
 
  public:
   // ---- Dialogue import, a development tool (control_import.cpp) ----

@@ -17,7 +17,9 @@ GameScreen::GameScreen(Services& services_)
       CharDateCheck(Control),
       DateCheckCon(Control),
       CardFightCheck(Control),
-      NowLoad(Control, [this](const std::string& message) { Notify(message); }) {
+      NowLoad(Control, [this](const std::string& message) { Notify(message); }),
+      Menu(*this),
+      Setting(*this, Need(Canvas, "Settings/Box"), services_, Music, [this] { Control.ShowSpeed(); }) {
   Control.Dia = &Dia;
   Control.Fight = &FightCon;
   Control.Tower = &TowerCon;
@@ -35,6 +37,7 @@ GameScreen::GameScreen(Services& services_)
     panels->Bind(*this, Canvas, operations);
   Persist.SaveMark = &Need(Canvas, "SaveMark");
   NowLoad.Bind(operations);
+  Setting.Register(operations);
   clock.EachFrame([this](float) { NowLoad.Update(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Screen 1: the run. The main controller and every controller of the run's panels live here.
+// Screen 1: the run. The main controller and every controller of the run's panels live here, with
+// the in-run menu and its settings.
 #include "game/codex/card_fight_check.hpp"
 #include "game/codex/char_date_check.hpp"
 #include "game/codex/date_check_con.hpp"
@@ -12,6 +13,8 @@
 #include "game/run/control.hpp"
 #include "game/run/now_load.hpp"
 #include "game/screens/date_screen.hpp"
+#include "game/screens/run_menu.hpp"
+#include "game/screens/settings.hpp"
 #include "game/shop/card_buy_con.hpp"
 #include "game/small_game/small_game_con.hpp"
 #include "game/tower/tower_con.hpp"
@@ -40,6 +43,8 @@ class GameScreen : public DateScreen {
   dw::DateCheckCon DateCheckCon;
   dw::CardFightCheck CardFightCheck;
   dw::NowLoad NowLoad;  // the maintenance trigger, polled every frame
+  RunMenu Menu;         // before the settings: it adds their panel
+  Settings Setting;
 };
 
 }  // namespace dw

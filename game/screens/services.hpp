@@ -9,6 +9,7 @@
 #include "engine/layouts.hpp"
 #include "engine/random.hpp"
 #include "game/content/content.hpp"
+#include "game/screens/window_control.hpp"
 #include "game/state/save_and_load.hpp"
 #include "game/state/settings_file.hpp"
 
@@ -33,7 +34,7 @@ struct Services {
   // Whether a rewarded-video provider exists: a desktop game has none, so its advert offers are
   // hidden and fate points keep their worth; `--adverts simulated` gives the local simulated one.
   bool adverts = false;
-  std::function<void()> toggleFullscreen;  // set by the window
+  WindowControl window;  // set by the window
   // Switches screens once the current step (a frame, a driver command) is over.
   std::function<void(ScreenId)> requestSwitch;
   // The notice on show until the player closes it: a screen switch keeps it up on the next screen.

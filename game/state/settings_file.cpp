@@ -21,10 +21,10 @@ constexpr double kChangeRest = 0.5;  // seconds without a further change before 
 struct RangeCheck {
   std::vector<std::string>& wrong;
   template <class T> void operator()(const char*, T&) {}
-  void operator()(const char* member, int& value, Within within) {
+  void operator()(const char*, int& value, Within within) {
     const int kept = std::clamp(value, within.low, within.high);
     if (kept == value) return;
-    wrong.push_back(std::string(member) + " " + std::to_string(value) + " 不在 " + std::to_string(within.low) + " 到 " +
+    wrong.push_back(std::string(within.said) + " " + std::to_string(value) + " 不在 " + std::to_string(within.low) + " 到 " +
                     std::to_string(within.high) + " 之间，改为 " + std::to_string(kept));
     value = kept;
   }
@@ -34,13 +34,13 @@ struct RangeCheck {
 std::vector<std::string> CheckRanges(SettingsDate& settings) {
   std::vector<std::string> wrong;
   if (!settings.Volumes.empty() && settings.Volumes.size() != static_cast<size_t>(kBgmCount)) {
-    wrong.push_back("Volumes 有 " + std::to_string(settings.Volumes.size()) + " 个音量，应为 " + std::to_string(kBgmCount) +
+    wrong.push_back("音量设置有 " + std::to_string(settings.Volumes.size()) + " 个，应为 " + std::to_string(kBgmCount) +
                     " 个，改用默认音量");
     settings.Volumes.clear();
   }
   const auto outside = [](float volume) { return !(volume >= 0.0f && volume <= 1.0f); };
   if (std::any_of(settings.Volumes.begin(), settings.Volumes.end(), outside)) {
-    wrong.push_back("Volumes 有不在 0 到 1 之间的音量，已调到范围之内");
+    wrong.push_back("有的音量不在 0 到 1 之间，已调到范围之内");
     for (float& volume : settings.Volumes) volume = std::clamp(volume, 0.0f, 1.0f);
   }
   RangeCheck check{wrong};

@@ -51,7 +51,7 @@ TEST_F(SettingsFileTest, ALaunchReadsTheSettingsTheOldWindowFileOrTheDefaultsAnd
   const std::string aside = std::string(kSettingsFile) + ".damaged-" + kStamp;
   const ReadCase cases[] = {
       {"nothing kept", nullptr, nullptr, {}, {}},
-      {"kept", R"({"Volumes":[1.0,1.0,0.2,1.0,0.2,1.0,1.0,1.0],"TextSpeed":50,"GameSpeed":3,"Fullscreen":true,"Width":1280,"Height":720,"Version":1})",
+      {"kept", R"({"Volumes":[1.0,1.0,0.2,1.0,0.2,1.0,1.0,1.0],"TextSpeed":50,"GameSpeed":3,"Fullscreen":true,"Width":1280,"Height":720,"TextScale":150,"Version":1})",
        nullptr,
        With([](SettingsDate& s) {
          s.Volumes = {1.0f, 1.0f, 0.2f, 1.0f, 0.2f, 1.0f, 1.0f, 1.0f};
@@ -60,6 +60,7 @@ TEST_F(SettingsFileTest, ALaunchReadsTheSettingsTheOldWindowFileOrTheDefaultsAnd
          s.Fullscreen = true;
          s.Width = 1280;
          s.Height = 720;
+         s.TextScale = 150;
          s.Version = 1;
        }),
        {}},
@@ -82,12 +83,14 @@ TEST_F(SettingsFileTest, ALaunchReadsTheSettingsTheOldWindowFileOrTheDefaultsAnd
       {"a text for a number", R"({"GameSpeed":"fast"})", nullptr, {}, {"GameSpeed"}, false, true},
       {"a damaged old window file is left where it is", nullptr, R"({"Width":tr)", {}, {"Window.json"}, true},
       {"out of range", R"({"TextSpeed":90,"GameSpeed":0,"Width":-5,"Height":600})", nullptr,
-       With([](SettingsDate& s) { s.TextSpeed = 50; }), {"TextSpeed", "GameSpeed", "-5x600"}},
+       With([](SettingsDate& s) { s.TextSpeed = 50; }), {"文字速度 90", "战斗速度 0", "-5x600"}},
+      {"texts larger than the largest size", R"({"TextScale":300})", nullptr,
+       With([](SettingsDate& s) { s.TextScale = 175; }), {"文字大小 300", "175"}},
       {"slower than the slowest", R"({"TextSpeed":-2147483648})", nullptr,
        With([](SettingsDate& s) { s.TextSpeed = 10; }), {"10"}},
       {"a volume too loud or below silence", R"({"Volumes":[1.5,0.6,-1,0.6,0.6,0.6,0.6,1e39]})", nullptr,
-       With([](SettingsDate& s) { s.Volumes = {1.0f, 0.6f, 0.0f, 0.6f, 0.6f, 0.6f, 0.6f, 1.0f}; }), {"Volumes"}},
-      {"volumes for other tracks", R"({"Volumes":[0.2,0.2]})", nullptr, {}, {"Volumes"}},
+       With([](SettingsDate& s) { s.Volumes = {1.0f, 0.6f, 0.0f, 0.6f, 0.6f, 0.6f, 0.6f, 1.0f}; }), {"音量"}},
+      {"volumes for other tracks", R"({"Volumes":[0.2,0.2]})", nullptr, {}, {"音量"}},
       {"an old window too small to use", nullptr, R"({"Width":100,"Height":50})", {}, {"100x50"}, true},
   };
   for (const ReadCase& test : cases) {
@@ -129,7 +132,7 @@ TEST_F(SettingsFileTest, WhatTheSessionChangesIsWrittenAndReadBackAndTheOldWindo
   KeptSettings settings;
   StartKeeping(settings, saves_);
   EXPECT_EQ(*saves_.Read(kSettingsFile),
-            R"({"Volumes":[],"TextSpeed":30,"GameSpeed":1,"Fullscreen":false,"Width":800,"Height":600,"Version":1})");
+            R"({"Volumes":[],"TextSpeed":30,"GameSpeed":1,"Fullscreen":false,"Width":800,"Height":600,"TextScale":100,"Version":1})");
 
   ASSERT_TRUE(saves_.Write(kOldWindowFile, R"({"Fullscreen":true,"Width":1024,"Height":768})"));
   settings.values.TextSpeed = 40;
@@ -145,7 +148,7 @@ TEST_F(SettingsFileTest, WhatANewerVersionKeptIsWrittenBackWithTheChanges) {
   settings.values.GameSpeed = 3;
   settings.Changed();
   EXPECT_EQ(*saves_.Read(kSettingsFile),
-            R"({"Volumes":[],"TextSpeed":20,"GameSpeed":3,"Fullscreen":false,"Width":0,"Height":0,"Version":1,"TextSize":40})");
+            R"({"Volumes":[],"TextSpeed":20,"GameSpeed":3,"Fullscreen":false,"Width":0,"Height":0,"TextScale":100,"Version":1,"TextSize":40})");
 }
 
 TEST_F(SettingsFileTest, AFailedWriteIsToldOnceAndAFileThatCannotBeReadOrMovedIsNeverWrittenOver) {
