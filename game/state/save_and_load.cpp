@@ -11,6 +11,7 @@
 #include "engine/record.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/reward_true.hpp"
+#include "game/screens/refusal.hpp"
 #include "game/state/met_cards.hpp"
 #include "game/state/run_id.hpp"
 #include "game/state/saved_points.hpp"
@@ -232,12 +233,19 @@ void SaveAndLoad::EnterMode(const std::string& mode) {
     panel->shown = true;
     if (Node* cost = panel->Find("CostTip"))
       cost->text = "命运点数\r\n需要[500]\r\n当前[" + std::to_string(global.FatePoint) + "]";
+    if (Node* unlock = panel->Find("PointUnLock")) SetUsable(*unlock, global.FatePoint >= kModeUnlockPrice);
   }
 }
 
 void SaveAndLoad::PointUnLock(const std::string& mode) {
   GlobalDate& global = Res.GlobalDate;
-  if (!FindLockedMode(mode) || global.FatePoint < kModeUnlockPrice) return;
+  const LockedMode* locked = FindLockedMode(mode);
+  if (!locked) return;
+  if (global.FatePoint < kModeUnlockPrice) {
+    Node* panel = StoryPanel ? StoryPanel->Find(locked->panel) : nullptr;
+    if (Node* unlock = panel ? panel->Find("PointUnLock") : nullptr) ShowRefusal(*unlock, "命运点数不足");
+    return;
+  }
   global.FatePoint -= kModeUnlockPrice;
   global.canPlay += mode;  // written by the next SaveGlob
 }

@@ -8,6 +8,7 @@
 #include "engine/node.hpp"
 #include "engine/operations.hpp"
 #include "game/screens/date_screen.hpp"
+#include "game/screens/refusal.hpp"
 
 namespace dw {
 
@@ -41,6 +42,7 @@ CharChoseCon::CharChoseCon(DateScreen& screen)
     screen.Expose("CharChoseCon." + std::string(path.substr(path.rfind('/') + 1)), *(this->*field));
   }
   costText_ = &screen.Need(*LockPanel, "Box/CostTip/Text");
+  unlockPoint_ = &screen.Need(*LockPanel, "Box/UnlockPoint");
 
   // Each row needs every character's button with its lock mark; each shows its character's picture.
   for (Node* row : {LeftChars, RightChars}) {
@@ -104,6 +106,7 @@ void CharChoseCon::ShowLockPanel(Side side, const Character& character) {
   LockPanel->shown = true;
   costText_->text = "命运点数\n需要[" + std::to_string(kCharUnlockPrice) + "]\n当前[" +
                     std::to_string(Con.GlobalDate.FatePoint) + "]";
+  SetUsable(*unlockPoint_, Con.GlobalDate.FatePoint >= kCharUnlockPrice);
   LockName->text = character.Name;
   LockDes->text = character.Des(side);
 }
@@ -125,7 +128,10 @@ void CharChoseCon::UnlockCharPoint() {
   GlobalDate& global = Con.GlobalDate;
   const Character* character = FindCharacter(LockName->text);
   // Points are spent only on a character still locked; the next global save writes the unlock.
-  if (character && character->Lockable && !Unlocked(character->Name) && global.FatePoint >= kCharUnlockPrice) {
+  const bool locked = character && character->Lockable && !Unlocked(character->Name);
+  if (locked && global.FatePoint < kCharUnlockPrice) {
+    ShowRefusal(*unlockPoint_, "命运点数不足");
+  } else if (locked) {
     global.FatePoint -= kCharUnlockPrice;
     global.isLockChar += LockName->text;
     LockPanel->shown = false;

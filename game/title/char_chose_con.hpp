@@ -63,6 +63,7 @@ class CharChoseCon {
 
   RewardTrue& reward_;
   Node* costText_ = nullptr;  // "CostTip"/"Text" of the lock panel
+  Node* unlockPoint_ = nullptr;  // its unlock for fate points
 };
 
 }  // namespace dw

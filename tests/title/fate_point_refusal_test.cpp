@@ -1,6 +1,7 @@
-// The preparation screen's purchases for fate points: one point short the control is greyed and a
-// click on it changes nothing but says why beside it; at the price it is usable and pays. The
-// level-up and the nightmare also say why when no points could help.
+// The title's purchases for fate points (the preparation screen's, a locked character's and a
+// locked mode's): one point short the control is greyed and a click on it changes nothing but says
+// why over it; at the price it is usable and pays. The level-up and the nightmare also say why when
+// no points could help.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,7 +15,7 @@
 namespace dw {
 namespace {
 
-class GiftRefusalTest : public testing_support::GameFixture {
+class FatePointRefusalTest : public testing_support::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
@@ -48,7 +49,7 @@ class GiftRefusalTest : public testing_support::GameFixture {
   }
 };
 
-TEST_F(GiftRefusalTest, OnePointShortGreysThePurchaseAndItsClickOnlySaysWhy) {
+TEST_F(FatePointRefusalTest, OnePointShortGreysThePurchaseAndItsClickOnlySaysWhy) {
   struct Purchase {
     const char* what;
     const char* control;
@@ -64,6 +65,17 @@ TEST_F(GiftRefusalTest, OnePointShortGreysThePurchaseAndItsClickOnlySaysWhy) {
       {"the redeal", "Canvas/SpeGift/Fresh", 5, [this] { Open(); }},
       {"the nightmare", "Canvas/SpeGift/BuyDream", 300, [this] { Open(); }},
       {"a prop's level", "Canvas/SpeGift/PropPanel/LevUp", 11, [this] { OpenProp(2); }},
+      {"a character", "Canvas/CharChose/LockPanel/Box/UnlockPoint", 100,
+       [this] {
+         Call("UI.Show Canvas/CharChose");
+         Click("Canvas/CharChose/Left/LeftChars/时空");
+       }},
+      // Last: once unlocked, the same click enters the mode.
+      {"a mode", "Canvas/StoryChose/Panel/UnlockPanelTrain/PointUnLock", 500,
+       [this] {
+         Call("UI.Show Canvas/StoryChose");
+         Call("SaveAndLoad.isPlayTrain");
+       }},
   };
   for (const Purchase& p : purchases) {
     for (const int points : {p.price - 1, p.price}) {
@@ -90,7 +102,7 @@ TEST_F(GiftRefusalTest, OnePointShortGreysThePurchaseAndItsClickOnlySaysWhy) {
   }
 }
 
-TEST_F(GiftRefusalTest, WhatNoPointsCouldBuySaysWhyToo) {
+TEST_F(FatePointRefusalTest, WhatNoPointsCouldBuySaysWhyToo) {
   Global().FatePoint = 1000;
   Global().canPlay = "梦魇";
   OpenProp(10);
