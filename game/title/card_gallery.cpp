@@ -1,7 +1,5 @@
 #include "game/title/card_gallery.hpp"
 
-#include <algorithm>
-
 #include "game/picks/ui_card_check_pre.hpp"
 #include "game/picks/view_object.hpp"
 #include "game/screens/date_screen.hpp"
@@ -12,6 +10,9 @@ namespace dw {
 
 namespace {
 
+constexpr const char* kAllPool = "所有";
+constexpr const char* kMadePool = "衍生";  // the cards other cards make in battle
+constexpr const char* kMadeNote = "由其他卡牌生成";
 constexpr const char* kPoolTile = "Title.CardPoolTile";
 constexpr const char* kUnmetCover = "Unmet";
 
@@ -25,20 +26,31 @@ void HideUnmet(Node& view) {
 
 }  // namespace
 
-std::vector<PoolMet> CountMet(const std::vector<XCardDate>& cards, const std::vector<std::string>& met) {
-  std::vector<PoolMet> counts;
-  PoolMet all;
-  for (const XCardDate& card : cards) {
-    auto pool = std::find_if(counts.begin(), counts.end(), [&](const PoolMet& c) { return c.pool == card.CardType; });
-    if (pool == counts.end()) pool = counts.insert(counts.end(), PoolMet{card.CardType});
-    const int seen = Met(met, card.CardName) ? 1 : 0;
-    pool->met += seen;
-    ++pool->total;
-    all.met += seen;
-    ++all.total;
+std::span<const CardType> GalleryPools(const std::vector<CardType>& lists) {
+  std::span<const CardType> pools(lists);
+  return pools.size() > 1 && pools.front().Name == kAllPool ? pools.subspan(1) : pools;
+}
+
+bool PoolIsFound(const CardType& pool) { return pool.Name != kMadePool; }
+
+PoolMet CountMet(const CardType& pool, const std::vector<std::string>& met) {
+  PoolMet count;
+  for (const XCardDate& card : pool.AllCard) {
+    ++count.total;
+    if (Met(met, card.CardName)) ++count.met;
   }
-  counts.push_back(all);
-  return counts;
+  return count;
+}
+
+PoolMet CountAllMet(const std::vector<CardType>& lists, const std::vector<std::string>& met) {
+  PoolMet all;
+  for (const CardType& pool : GalleryPools(lists)) {
+    if (!PoolIsFound(pool)) continue;
+    const PoolMet count = CountMet(pool, met);
+    all.met += count.met;
+    all.total += count.total;
+  }
+  return all;
 }
 
 std::string MetText(const PoolMet& count) {
@@ -50,23 +62,21 @@ void NeedCardGallery(DateScreen& screen) { screen.services.layouts.Need(screen, 
 void FillCardGallery(DateScreen& screen, Node& list, GalleryScroll& scroll, Node& count, const std::string& cardTemplate) {
   list.RemoveChildren();
   const AllRes& res = screen.Res;
-  if (res.AllCardDate.empty()) return;
-  const std::vector<XCardDate>& cards = res.AllCardDate.front().AllCard;
   const std::vector<std::string>& met = res.GlobalDate.MetCards;
-  const std::vector<PoolMet> counts = CountMet(cards, met);
-  count.text = MetText(counts.back());
-  for (size_t pool = 0; pool + 1 < counts.size(); ++pool) {
+  count.text = MetText(CountAllMet(res.AllCardDate, met));
+  for (const CardType& pool : GalleryPools(res.AllCardDate)) {
+    if (pool.AllCard.empty()) continue;
+    const bool found = PoolIsFound(pool);
     Node* tile = screen.services.layouts.Instantiate(kPoolTile, list);
     if (!tile) return;  // the layout check reports a missing template
-    if (Node* name = tile->Find("Name")) name->text = counts[pool].pool;
-    if (Node* text = tile->Find("Count")) text->text = MetText(counts[pool]);
+    if (Node* name = tile->Find("Name")) name->text = pool.Name;
+    if (Node* text = tile->Find("Count")) text->text = found ? MetText(CountMet(pool, met)) : kMadeNote;
     scroll.Follow(*tile);
-    for (const XCardDate& card : cards) {
-      if (card.CardType != counts[pool].pool) continue;
+    for (const XCardDate& card : pool.AllCard) {
       Node* view = screen.services.layouts.Instantiate(cardTemplate, list);
       if (!view) return;
       AttachTo<UICardCheckPre>(*view, card, res);
-      if (!Met(met, card.CardName)) HideUnmet(*view);
+      if (found && !Met(met, card.CardName)) HideUnmet(*view);
       scroll.Follow(*view);
     }
   }

@@ -1,8 +1,9 @@
 #pragma once
-// The corridor's card gallery: the content's first card list (every card) by pool, in the order the
-// pools first appear in it, each opened by a tile with its name and how many of its cards have been
-// met, then its cards in list order. A card met shows its face with its
-// text and opens its description; one not met yet is a dark back with "未遇见" that gives nothing away.
+// The corridor's card gallery: every card of the content, pool by pool in content order, each pool
+// opened by a tile with its name and how many of its cards have been met. A card met shows its face
+// with its text and opens its description; one not met yet is a dark back with "未遇见" that gives
+// nothing away. The cards other cards make in battle are never found in a deck: they always show.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,15 +12,20 @@ namespace dw {
 class DateScreen;
 class GalleryScroll;
 class Node;
-struct XCardDate;
+struct CardType;
 
 struct PoolMet {
-  std::string pool;
   int met = 0;
   int total = 0;
 };
-// Per pool (a card's CardType), in order of first appearance, with the total last under the name "".
-std::vector<PoolMet> CountMet(const std::vector<XCardDate>& cards, const std::vector<std::string>& met);
+// The pools the gallery shows: the content's own lists after the list of all cards, which is their
+// concatenation (that list alone when it is the only one).
+std::span<const CardType> GalleryPools(const std::vector<CardType>& lists);
+// Whether the pool's cards are found in decks, and so are met one by one.
+bool PoolIsFound(const CardType& pool);
+PoolMet CountMet(const CardType& pool, const std::vector<std::string>& met);
+// Over every pool whose cards are found.
+PoolMet CountAllMet(const std::vector<CardType>& lists, const std::vector<std::string>& met);
 std::string MetText(const PoolMet& count);  // "已遇见 3/32"
 
 // Reports the pool tile's template when the layouts lack it.

@@ -36,6 +36,16 @@ class CardGalleryTest : public testing_support::GameFixture {
     return shown;
   }
   const std::vector<XCardDate>& Cards() { return Title().Res.AllCardDate.front().AllCard; }
+  // The content's own pool lists, after the list of all cards.
+  std::vector<CardType> Pools() { return {Title().Res.AllCardDate.begin() + 1, Title().Res.AllCardDate.end()}; }
+  // The cards other cards make in battle, which are never in a deck: always shown.
+  std::set<std::string> MadeCards() {
+    std::set<std::string> made;
+    for (const CardType& pool : Pools())
+      if (pool.Name == "衍生")
+        for (const XCardDate& card : pool.AllCard) made.insert(card.CardName);
+    return made;
+  }
   // A run begun with one deck of these entries ("名字" or "名字/加成").
   static SaveDate RunWith(std::vector<std::string> entries) {
     SaveDate run;
@@ -48,6 +58,10 @@ class CardGalleryTest : public testing_support::GameFixture {
 TEST_F(CardGalleryTest, TheGalleryMarksExactlyTheCardsMet) {
   OpenTitle();
   const std::string first = Cards()[0].CardName, second = Cards()[1].CardName, third = Cards()[2].CardName;
+  const std::set<std::string> made = MadeCards();
+  ASSERT_FALSE(made.empty());
+  ASSERT_FALSE(made.count(first) || made.count(second) || made.count(third));
+  const size_t found = Cards().size() - made.size();
   game_.Close();
 
   struct Case {
@@ -95,9 +109,11 @@ TEST_F(CardGalleryTest, TheGalleryMarksExactlyTheCardsMet) {
     c.before();
     OpenTitle();  // the start reads the cross-run file again
     OpenGallery();
-    EXPECT_EQ(Uncovered(), c.met);
+    std::set<std::string> shown = c.met;
+    shown.insert(made.begin(), made.end());
+    EXPECT_EQ(Uncovered(), shown);
     EXPECT_EQ(At("Canvas/Corridor/PanelLeft/CardGallery/Head/Count").text,
-              "已遇见 " + std::to_string(c.met.size()) + "/" + std::to_string(Cards().size()));
+              "已遇见 " + std::to_string(c.met.size()) + "/" + std::to_string(found));
     game_.Close();
   }
 }
@@ -107,28 +123,45 @@ TEST_F(CardGalleryTest, EachPoolCountsItsOwnCardsMetAndABackTellsNothing) {
   const XCardDate& met = Cards()[0];
   Title().Res.GlobalDate.MetCards = {met.CardName};
   OpenGallery();
-  std::string pool;
-  int tiles = 0;
+  // Each pool behind its tile, its cards in content order, and all of them in the order of the
+  // list of all cards.
+  std::vector<std::string> tiles, listed;
+  std::vector<std::vector<std::string>> poolCards;
   for (const auto& entry : At("@CorridorCon.CardPanel").Children()) {
     if (const auto* view = entry->Get<UICardCheckPre>()) {
-      EXPECT_EQ(view->card.CardType, pool);  // a pool's cards follow its tile
+      poolCards.back().push_back(view->card.CardName);
+      listed.push_back(view->card.CardName);
       continue;
     }
-    ++tiles;
-    pool = entry->Find("Name")->text;
-    int total = 0;
-    for (const XCardDate& card : Cards()) total += card.CardType == pool ? 1 : 0;
-    EXPECT_EQ(entry->Find("Count")->text,
-              "已遇见 " + std::to_string(pool == met.CardType ? 1 : 0) + "/" + std::to_string(total))
-        << pool;
+    tiles.push_back(entry->Find("Name")->text);
+    poolCards.emplace_back();
+    const std::string& pool = tiles.back();
+    const bool holdsMet = pool == Pools().front().Name;
+    const std::string count = entry->Find("Count")->text;
+    if (pool == "衍生") {
+      EXPECT_EQ(count, "由其他卡牌生成");
+    } else {
+      for (const CardType& list : Pools()) {
+        if (list.Name != pool) continue;
+        EXPECT_EQ(count, "已遇见 " + std::to_string(holdsMet ? 1 : 0) + "/" + std::to_string(list.AllCard.size()));
+      }
+    }
   }
-  EXPECT_GT(tiles, 1);
+  ASSERT_EQ(tiles.size(), Pools().size());
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    SCOPED_TRACE(tiles[i]);
+    EXPECT_EQ(tiles[i], Pools()[i].Name);
+    ASSERT_EQ(poolCards[i].size(), Pools()[i].AllCard.size());
+    for (size_t j = 0; j < poolCards[i].size(); ++j) EXPECT_EQ(poolCards[i][j], Pools()[i].AllCard[j].CardName);
+  }
+  ASSERT_EQ(listed.size(), Cards().size());
+  for (size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(listed[i], Cards()[i].CardName);
 
   // The met card shows its face text; a click on a back opens no description.
   for (const auto& entry : At("@CorridorCon.CardPanel").Children()) {
     const auto* view = entry->Get<UICardCheckPre>();
     if (!view) continue;
-    if (view->card.CardName == met.CardName) {
+    if (view->card.CardName == met.CardName || MadeCards().count(view->card.CardName)) {
       EXPECT_EQ(entry->Find("Tease")->text, met.CardTease);
       continue;
     }

@@ -176,16 +176,9 @@ TEST_F(CorridorTest, OpeningOnePanelHidesTheOthers) {
 }
 
 TEST_F(CorridorTest, TheGalleriesListTheFirstPoolInOrderEachTimeAfresh) {
-  // The cards by pool, the pools in the order they first appear, each pool's cards in list order.
-  std::vector<XCardDate> cards;
-  std::vector<std::string> pools;
-  for (const XCardDate& card : Res().AllCardDate.front().AllCard)
-    if (std::find(pools.begin(), pools.end(), card.CardType) == pools.end()) pools.push_back(card.CardType);
-  for (const std::string& pool : pools)
-    for (const XCardDate& card : Res().AllCardDate.front().AllCard)
-      if (card.CardType == pool) cards.push_back(card);
+  const auto& cards = Res().AllCardDate.front().AllCard;
   const auto& relics = Res().AllRelic.front().AllRelic;
-  ASSERT_GT(pools.size(), 1u);
+  ASSERT_FALSE(cards.empty());
   ASSERT_GT(relics.size(), 1u);
   for (int time = 0; time < 2; ++time) {
     Click("Canvas/Corridor/Menu/OpenCard");
