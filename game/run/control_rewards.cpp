@@ -14,6 +14,7 @@
 #include "game/picks/relic_pre.hpp"
 #include "game/picks/view_object.hpp"
 #include "game/run/control.hpp"
+#include "game/run/reward_pools.hpp"
 #include "game/screens/refusal.hpp"
 #include "game/state/save_and_load.hpp"
 #include "game/upgrade/card_up_con.hpp"
@@ -45,6 +46,8 @@ void Control::BindRewards(Node& canvas, Operations& operations) {
   CardChose = &screen.Need(*FightReward, "CardChose");
   ReGive = &screen.Need(*FightReward, "ReGive");
   for (std::string_view pool : kCharPools) screen.Need(*ReGive, std::string(pool));
+  BindPoolPreviews(screen, *ReGive);
+  screen.Need(*FightReward, "Gold");
   RewardCardDes = &screen.Need(*FightReward, "CardDes");
   if (RewardCardDes->ChildCount() == 0) screen.AddProblem("\"FightReward/CardDes\" has no text");
   Relic = &screen.Need(canvas, "Relic");
@@ -91,6 +94,11 @@ void Control::GetFightReward() {
   CardChose->RemoveChildren();
   for (const auto& button : ReGive->Children()) button->shown = false;
   OpenPairPools();
+  // Over the battle just won: the gold its victory paid, the run's own amount per victory.
+  if (Node* gold = FightReward->Find("Gold")) {
+    gold->shown = FightPanel->shown;
+    gold->text = "战斗获得" + std::to_string(links.res.SaveDate.playerDate.Rob) + "金币";
+  }
   if (HasGift(links.res.SaveDate, "战狂")) {
     GiveUpToState->shown = true;
     GiveUpToState->interactable = true;
@@ -106,6 +114,7 @@ void Control::OpenPairPools() {
     if (!inPair || !button) continue;
     button->shown = true;
     button->interactable = true;
+    ShowPoolPreview(*button, links.res);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/screen.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/control.hpp"
+#include "game/run/dead_killer.hpp"
 #include "game/run/reward_true.hpp"
 #include "game/state/run_history.hpp"
 #include "game/state/save_and_load.hpp"
@@ -42,6 +43,7 @@ void Control::BindSettlement(Node& canvas, Operations& operations) {
   DeadSettlementDes = &screen.Need(*DeadSettlement, "Des");
   EndSettlementPanel = &screen.Need(canvas, "EndPanel/Settlement");
   EndSettlementDes = &screen.Need(*EndSettlementPanel, "Des");
+  BindKiller(screen, screen.Need(canvas, "DeadPanel"));
   AddOperations(operations, {
       {"Settlement", &Control::Settlement},
       {"EndSettlement", &Control::EndSettlement},

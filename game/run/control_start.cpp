@@ -7,6 +7,7 @@
 #include "game/audio/audio_con.hpp"
 #include "game/content/all_res.hpp"
 #include "game/run/control.hpp"
+#include "game/run/dead_killer.hpp"
 #include "game/run/modes.hpp"
 #include "game/screens/services.hpp"
 #include "game/state/save_and_load.hpp"
@@ -103,6 +104,7 @@ void Control::ShowDeadPanel() {
     if (known.killer == global.WhoKill) death = &known;
   DeadChar->picture = std::string(death->picture);  // of the UI pictures, as the layout says
   DeadSpeak->text = std::string(death->line);
+  ShowKiller(*DeadPanel, links.res, global.WhoKill);
   global.isDeadRe = false;
   global.WhoKill.clear();
   links.persist.SaveGlob();
