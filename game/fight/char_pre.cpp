@@ -22,6 +22,9 @@ constexpr Badge kPlayerBadges[] = {{"Burn", "燃烧"},     {"Blood", "流血"}, 
 constexpr Badge kEnemyBadges[] = {{"Pois", "中毒"}, {"Confuse", "迷茫"}, {"Tear", "撕裂"}, {"Curse", "诅咒"},
                                   {"Burn", "燃烧"}, {"AntiAtk", "反击"}, {"Weak", "弱点"}};
 
+// What the "?" of an enemy that came while the enemies act means.
+constexpr const char* kIntentUnknownTip = "刚刚到来：这次敌方行动中不会行动，意图在你的回合开始时揭晓";
+
 void ExplainBadges(Node* panel, std::span<const Badge> badges, StateHolder holder, const FightCon& fight) {
   for (const Badge& badge : badges)
     if (Node* node = panel ? panel->Find(badge.name) : nullptr)
@@ -82,7 +85,10 @@ CharPre::CharPre(Node& figure, FightCon& con)
   ExplainWhile(Arm, Con, slot, [](const XEnemyDate& e) { return e.isArmStay; }, "坚甲");
   if (slot >= Con.Enemy.size()) return;
   const FightCon& fight = Con;
-  if (Act) Act->tip = [&fight, slot] { return IntentTip(fight.Enemy[slot]); };
+  if (Act)
+    Act->tip = [&fight, slot] {
+      return fight.IntentUnknown[slot] ? std::string(kIntentUnknownTip) : IntentTip(fight.Enemy[slot]);
+    };
   figure.tip = [&fight, slot] { return EnemyTip(fight.Enemy[slot], slot == 1); };
 }
 

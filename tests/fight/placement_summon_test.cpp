@@ -162,9 +162,11 @@ TEST_F(PlacementSummonTest, ANewcomerWhileTheEnemiesActIsStunnedWithItsIntentUnk
   Fight().Enemy[1].Dizz = true;  // stunned before the enemies began to act
   Fight().CharFresh();
   EXPECT_EQ(Figure(0)->Find("Act")->text, "?");
+  EXPECT_EQ(Figure(0)->Find("Act")->tip(), "刚刚到来：这次敌方行动中不会行动，意图在你的回合开始时揭晓");
   EXPECT_EQ(Figure(1)->Find("Act")->text, "眩晕");
   Fight().ActStart();
   EXPECT_NE(Figure(0)->Find("Act")->text, "?") << "the player's turn shows the newcomer's intent";
+  EXPECT_NE(Figure(0)->Find("Act")->tip(), "刚刚到来：这次敌方行动中不会行动，意图在你的回合开始时揭晓");
 }
 
 TEST_F(PlacementSummonTest, AnUnknownEnemyLeavesTheSlotEmpty) {
