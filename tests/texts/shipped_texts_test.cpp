@@ -1,5 +1,6 @@
 // Every text the shipped content and layouts can show, and the texts the rules compose from them
-// (the notices of value commands, event summaries, enemy intents), is free of internal forms.
+// (the notices of value commands, event summaries, enemy intents and their tooltips, card descriptions),
+// is free of internal forms.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -170,14 +171,15 @@ TEST_F(ComposedTextsTest, EveryValueCommandsNoticeAndSummaryReadsAsWords) {
   EXPECT_EQ(Faults(TextFaults(texts)), "");
 }
 
-TEST_F(ComposedTextsTest, EveryEnemyIntentReadsAsWords) {
+TEST_F(ComposedTextsTest, EveryEnemyIntentAndItsTooltipsReadAsWords) {
   ASSERT_FALSE(enemies_.empty());
   AddCard(CardRecord("甲", "狂想"));
   Decks(CardList{"狂想", {"甲"}}, CardList{"太阳", {"甲"}});
   AddEnemy(EnemyRecord("石像", 40));
   Call("Control.EnterFight 1/石像/1");
   FightCon& f = Fight();
-  const Node& act = *f.Enemys[1]->Find("EnemyPre")->Find("Act");
+  const Node& figure = *f.Enemys[1]->Find("EnemyPre");
+  const Node& act = *figure.Find("Act");
   std::vector<ShownText> texts;
   for (const XEnemyDate& record : enemies_)
     for (const EnemyAtkDate& atk : record.Atks) {
@@ -188,7 +190,11 @@ TEST_F(ComposedTextsTest, EveryEnemyIntentReadsAsWords) {
           f.Enemy[1].Dizz = dizzy;
           f.IntentUnknown[1] = unknown;
           f.CharFresh();
-          texts.push_back({"the intent of " + record.Name + "'s " + atk.AtkName, act.text});
+          const std::string where = record.Name + "'s " + atk.AtkName;
+          texts.push_back({"the intent of " + where, act.text});
+          ASSERT_TRUE(act.tip && figure.tip) << "the figure explains nothing";
+          texts.push_back({"the intent's tooltip of " + where, act.tip()});
+          texts.push_back({"the figure's tooltip of " + where, figure.tip()});
         }
     }
   EXPECT_EQ(Faults(TextFaults(texts)), "");
