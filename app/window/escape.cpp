@@ -45,14 +45,11 @@ Node* TopmostBackButton(Node& node) {
 
 void BackOut(DateScreen& screen) {
   Node* top = TopmostOverlay(screen);
-  if (auto* game = dynamic_cast<GameScreen*>(&screen); game && game->Menu.OpensOver(top)) {
-    game->Menu.Open();
-    return;
-  }
-  if (!top) return;
-  if (Node* button = TopmostBackButton(*top)) {
+  if (Node* button = top ? TopmostBackButton(*top) : nullptr) {
     std::string error;
     screen.Click(*button, error);
+  } else if (auto* game = dynamic_cast<GameScreen*>(&screen); game && game->Menu.OpensOver(top)) {
+    game->Menu.Open();
   }
 }
 

@@ -24,9 +24,11 @@ class RunMenuTest : public testing_support::GameFixture {
     ASSERT_EQ(game_.Current()->Id(), ScreenId::Game);
     Call("UI.Hide Canvas/DiaPanel");
   }
+  // A battle, its tutorial closed.
   void Battle() {
     Call("Control.EnterFight 1/失控的护工/1");
     Call("UI.Hide Canvas/DiaPanel");
+    Call("UI.Hide Canvas/FightPanel/TeachPanel");
   }
   bool MenuShown() { return At("Canvas/RunMenu").shown; }
 };
@@ -44,6 +46,8 @@ TEST_F(RunMenuTest, EscOpensTheMenuOnlyWhenNoOtherPanelIsOpenAndClosesWhatIs) {
       {"a battle", [this] { Battle(); }, true, nullptr},
       {"a dialogue over the map", [this] { Call("UI.Show Canvas/DiaPanel"); }, false, nullptr},
       {"the deck viewer over a battle", [this] { Battle(); Call("UI.Show Canvas/CardFightCheck;CardFightCheck.Check 抽牌库"); }, false, "Canvas/CardFightCheck"},
+      {"the tutorial over a battle", [this] { Battle(); Call("UI.Show Canvas/FightPanel/TeachPanel"); }, false,
+       "Canvas/FightPanel/TeachPanel"},
       {"the menu itself", [this] { Call("RunMenu.Open"); }, false, "Canvas/RunMenu"},
   };
   for (const Case& test : cases) {
