@@ -13,10 +13,20 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
+// Eases in and out, and runs backwards as it runs forwards: 1 - Smooth(1 - t) == Smooth(t).
+float Smooth(float t) { return t * t * (3 - 2 * t); }
+
+// A hand card under the pointer: how far it rises and how much it grows.
+constexpr float kLiftRise = 64, kLiftGrowth = 0.28f;
+TweenPose Lifted(float amount) { return {0, kLiftRise * amount, 1 + kLiftGrowth * amount, 1, 0}; }
 
 struct Kind {
   float duration;
   std::function<TweenPose(float)> pose;  // progress 0..1
+  // The kind that undoes this one pose for pose: started while it plays, this one takes over from
+  // the same pose instead of jumping to its own start.
+  const char* reverse = nullptr;
+  bool raises = false;  // drawn over its siblings while it plays or holds
 };
 
 const std::map<std::string, Kind>& Kinds() {
@@ -37,6 +47,9 @@ const std::map<std::string, Kind>& Kinds() {
       {"slide-down", {0.35f, [](float t) { return TweenPose{0, 80 * (1 - EaseOut(t)), 1, t, 0}; }}},
       {"slide-left", {0.35f, [](float t) { return TweenPose{120 * (1 - EaseOut(t)), 0, 1, t, 0}; }}},
       {"slide-right", {0.35f, [](float t) { return TweenPose{-120 * (1 - EaseOut(t)), 0, 1, t, 0}; }}},
+      // A card lifted under the pointer, held there, and set down again.
+      {"lift-out", {0.14f, [](float t) { return Lifted(Smooth(t)); }, "settle", true}},
+      {"settle", {0.14f, [](float t) { return Lifted(1 - Smooth(t)); }, "lift-out", true}},
   };
   return kinds;
 }
@@ -58,6 +71,14 @@ bool Parse(const std::string& declaration, Tween& tween) {
 
 bool Holds(const std::string& kind) { return kind.size() > 4 && kind.compare(kind.size() - 4, 4, "-out") == 0; }
 
+// `started` takes over from `running` where it has got to, when it is the kind that undoes it.
+void TakeOver(Tween& started, const Tween& running) {
+  const auto kind = Kinds().find(started.kind);
+  if (kind == Kinds().end() || !kind->second.reverse || running.kind != kind->second.reverse) return;
+  if (running.age >= running.duration) return;
+  started.age = (1 - Progress(running)) * started.duration;
+}
+
 }  // namespace
 
 float Progress(const Tween& tween) {
@@ -65,6 +86,12 @@ float Progress(const Tween& tween) {
 }
 
 bool Resting(const Node& node) { return node.tween.kind.empty() || node.tween.age >= node.tween.duration; }
+
+bool Raised(const Node& node) {
+  if (node.tween.kind.empty()) return false;
+  const auto kind = Kinds().find(node.tween.kind);
+  return kind != Kinds().end() && kind->second.raises && (!Resting(node) || Holds(node.tween.kind));
+}
 
 bool IsTweenKind(const std::string& declaration) {
   Tween tween;
@@ -87,7 +114,9 @@ void AdvanceTweens(Node& root, float seconds, const AnimTable& defaults) {
     if (!declaration)
       if (auto shared = defaults.find(cue); shared != defaults.end()) declaration = &shared->second;
     Tween started;
-    if (declaration && Parse(*declaration, started)) root.tween = started;
+    if (!declaration || !Parse(*declaration, started)) continue;
+    TakeOver(started, root.tween);
+    root.tween = started;
   }
   bool animating = false;
   if (!root.tween.kind.empty() && root.tween.age < root.tween.duration) {

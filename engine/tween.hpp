@@ -5,7 +5,9 @@
 // Game code only fires triggers and sets states.
 //
 // Kinds (with an optional duration, "shake:0.6"): fade-in, fade-out, pulse, pop, shake, flash, rise,
-// notice, burst, slide-up, slide-down, slide-left, slide-right. A node of type "particles" is seen
+// notice, burst, slide-up, slide-down, slide-left, slide-right, and lift-out and settle (a hand card
+// under the pointer rises and grows over its neighbours, and comes down again; each takes over from
+// the other's pose when started while the other plays). A node of type "particles" is seen
 // only while it bursts: `value` particles of its colour fly out to the edge of its box. A node marked "hiddenAtRest" is seen only
 // while an animation plays (a notice that shows on "Show"). A kind ending in "-out" keeps its last pose until
 // the node's next animation; the others return to rest.
@@ -36,6 +38,8 @@ TweenPose PoseOf(const Tween& tween);
 float Progress(const Tween& tween);
 // No animation is playing on the node.
 bool Resting(const Node& node);
+// The node's animation lifts it over its siblings: they are drawn before it.
+bool Raised(const Node& node);
 
 // Starts the animations cued since the last frame (node's own table first, then `defaults`) and
 // ages the running ones by `seconds`, for every node of the tree.

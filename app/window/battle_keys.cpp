@@ -23,7 +23,7 @@ constexpr KeyRange kBattleKeys[] = {
     {SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_KP_ENTER, BattleAction::EndTurn},
 };
 
-FightCon* Battle(DateScreen& screen) {
+FightCon* Battle(Screen& screen) {
   auto* game = dynamic_cast<GameScreen*>(&screen);
   return game ? &game->FightCon : nullptr;
 }
@@ -36,6 +36,7 @@ bool HandleBattleKey(const SDL_KeyboardEvent& key, DateScreen& screen) {
   const SDL_Scancode code = key.keysym.scancode;
   for (const KeyRange& range : kBattleKeys) {
     if (code < range.first || code > range.last) continue;
+    fight->UseKeys(true);
     switch (range.action) {
       case BattleAction::PlayCard: fight->PlayShownCard(static_cast<size_t>(code - range.first)); break;
       case BattleAction::Aim: fight->CycleKeyTarget(key.keysym.mod & KMOD_SHIFT ? -1 : 1); break;
@@ -46,8 +47,12 @@ bool HandleBattleKey(const SDL_KeyboardEvent& key, DateScreen& screen) {
   return false;
 }
 
-void ShowBattleTarget(DateScreen& screen) {
-  if (FightCon* fight = Battle(screen)) fight->ShowKeyTarget();
+void ShowBattleKeys(DateScreen& screen) {
+  if (FightCon* fight = Battle(screen)) fight->ShowKeyMarks();
+}
+
+void PointerInUse(Screen& screen) {
+  if (FightCon* fight = Battle(screen)) fight->UseKeys(false);
 }
 
 }  // namespace dw

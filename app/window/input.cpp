@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/window/battle_keys.hpp"
 #include "app/window/shapes.hpp"
 #include "engine/placement.hpp"
 
@@ -12,9 +13,15 @@ namespace {
 // How far a holding finger may stray, in layout units, and still hold still for a tooltip.
 constexpr float kHoldStill = 16;
 
+// The display state of the node the mouse rests on (a layout animates a hand card's lift by it).
+constexpr const char* kHoverState = "isHover";
+
 }  // namespace
 
 bool PointerInput::Handle(const SDL_Event& event, Screen& screen) {
+  const bool fromMouse = (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID) ||
+                         (event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID);
+  if (fromMouse || event.type == SDL_FINGERDOWN) PointerInUse(screen);
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -65,6 +72,8 @@ void PointerInput::Refresh(Screen& screen) {
   // One search of the tree a frame serves both the hover look and the tooltip.
   Node* under = mouse_ ? NodeAt(screen.Root(), *mouse_) : nullptr;
   hovered_ = PressTaker(under);
+  // Only a mouse with no button held lifts what it rests on: a finger has no hover.
+  Lift(screen, holder_ == Source::None ? hovered_ : nullptr);
   // In the player's time: the game speed hurries the screen's clock, not the tooltip.
   const float speed = screen.clock.timeScale;
   rest_.Step(RestingOn(screen, under), speed > 0 ? screen.clock.FrameTime() / speed : 0);
@@ -74,6 +83,14 @@ Node* PointerInput::RestingOn(Screen& screen, Node* underMouse) const {
   if (holder_ == Source::Finger) return moved_ ? nullptr : TipTarget(screen.Root(), down_);
   if (holder_ == Source::Mouse) return nullptr;  // a click or a drag is under way
   return TipOf(underMouse);
+}
+
+void PointerInput::Lift(Screen& screen, Node* node) {
+  if (lifted_ && !InTree(screen.Root(), lifted_)) lifted_ = nullptr;  // gone, with its screen or its card
+  if (node == lifted_) return;
+  if (lifted_) lifted_->SetState(kHoverState, false);
+  lifted_ = node;
+  if (lifted_) lifted_->SetState(kHoverState, true);
 }
 
 bool PointerInput::Holding(Screen& screen) {

@@ -1,7 +1,10 @@
 #pragma once
 // The player's pointer: mouse and touch become press, drag and release on the node a press at that
 // point reaches (engine/placement.hpp), and a click on it when released over the same node. A
-// mouse resting on an element, or a finger holding it still, shows its tooltip (tooltip.hpp).
+// mouse resting on an element, or a finger holding it still, shows its tooltip (tooltip.hpp). The
+// node a mouse with no button held is over has its display state "isHover" on, so that a layout
+// can animate it (a hand card lifts). Moving or pressing the mouse, or a touch, puts the battle's
+// key caps away (battle_keys.hpp).
 #include <SDL.h>
 
 #include <optional>
@@ -33,6 +36,8 @@ class PointerInput {
   void Move(Screen& screen, Vec2 point);
   void Up(Screen& screen, Vec2 point);
   bool Holding(Screen& screen);
+  // Turns "isHover" off on the node that had it and on on `node` (nullptr: none).
+  void Lift(Screen& screen, Node* node);
   // The element the pointer rests on: the mouse's while no button is held (`underMouse` is the
   // node under it), a holding finger's until it moves away from where it came down.
   Node* RestingOn(Screen& screen, Node* underMouse) const;
@@ -41,6 +46,7 @@ class PointerInput {
   SDL_FingerID finger_ = 0;       // the touch that holds the press
   Node* pressed_ = nullptr;       // the node it holds, if any
   Node* hovered_ = nullptr;
+  Node* lifted_ = nullptr;        // the node whose "isHover" is on
   std::optional<Vec2> mouse_;     // where the mouse rests, for the hover look
   Vec2 down_;                     // where the press came down
   bool moved_ = false;            // the press has left that point since

@@ -63,7 +63,11 @@ void Renderer::DrawTooltip(const Node& element) {
   // The box fits the letters; the shadow may lie on the padding.
   const float letterW = static_cast<float>(image->w - image->shadow) / scale_;
   const float letterH = static_cast<float>(image->h - image->shadow) / scale_;
-  const Box box = PlaceTooltip(PlaceNode(element), {letterW + 2 * kTipPad, letterH + 2 * kTipPad});
+  // Beside the element as it is drawn now: a lifted card stands higher and larger than its place.
+  const TweenPose pose = PoseOf(element.tween);
+  const Box placed = PlaceNode(element);
+  const Box drawn{placed.x + pose.dx, placed.y + pose.dy, placed.w * pose.zoom, placed.h * pose.zoom};
+  const Box box = PlaceTooltip(drawn, {letterW + 2 * kTipPad, letterH + 2 * kTipPad});
   DrawBackground("framed", box, kTipFill);
   const SDL_FRect area = ToCanvas(box);
   const SDL_FRect letters{area.x + kTipPad, area.y + kTipPad, static_cast<float>(image->w) / scale_,
@@ -121,7 +125,10 @@ void Renderer::DrawNode(const Node& node, const Box& placed, float opacity, cons
   const bool clips = node.type == "scroll";
   if (clips && !PushClip(box)) return;  // nothing of it is on the canvas
   const auto boxes = PlaceChildren(node, placed);
-  for (size_t i = 0; i < node.ChildCount(); ++i) DrawNode(*node.Child(i), boxes[i], opacity, motion);
+  // A child lifted over its siblings (a hand card under the pointer) is drawn after them.
+  for (const bool raised : {false, true})
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+      if (Raised(*node.Child(i)) == raised) DrawNode(*node.Child(i), boxes[i], opacity, motion);
   if (clips) PopClip();
 }
 

@@ -250,7 +250,7 @@ int RunWindow(Game& game, const WindowOptions& options) {
     last = now;
     game.Frame(scripted ? kFrameTime : std::min(elapsed, kLongestFrame));
     pointer.Refresh(*game.Current());
-    ShowBattleTarget(*game.Current());
+    ShowBattleKeys(*game.Current());
     game.services.settings.Pass(elapsed);
 
     drawFrame(pointer.Look());

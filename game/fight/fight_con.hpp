@@ -309,13 +309,18 @@ class FightCon : public PanelCon {
   bool CycleKeyTarget(int step);
   // Ends the turn as a click on the end-turn button does, while the button can be clicked.
   bool EndTurnByKey();
-  // Marks the target on its enemy figure ("Target"), and no other (the window does it every
-  // frame, as enemies fall and come).
-  void ShowKeyTarget();
+  // Marks the target on its enemy figure ("Target"), and no other, and while the keys are in use
+  // shows on each hand card's cap ("Key") the number key that plays it (the window does it every
+  // frame, as enemies fall and come and cards come and go).
+  void ShowKeyMarks();
+  // The player takes to the keys (a battle key is pressed) or to the pointer again.
+  void UseKeys(bool inUse) { keysInUse_ = inUse; }
 
  private:
   void AimAt(int slot);
+  void ShowKeyCaps();
   int keyTarget_ = 0;  // the slot last aimed at
+  bool keysInUse_ = false;
 };
 
 }  // namespace dw

@@ -2,6 +2,7 @@
 // enemy and a release there do, so a card plays, or fails to, exactly as under the pointer.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/node.hpp"
 #include "engine/screen.hpp"
@@ -14,6 +15,10 @@ namespace dw {
 namespace {
 
 constexpr int kSlots = 3;
+constexpr size_t kNumberKeys = 10;  // 1 to 9, then 0
+
+// The name of the number key that plays card `n` (from 0).
+std::string KeyName(size_t n) { return std::to_string((n + 1) % kNumberKeys); }
 
 // The battle's own panels that lie over the field while shown: descriptions, relics, props and
 // the tutorial.
@@ -60,6 +65,15 @@ int NextLiving(const FightCon& fight, int from, int step) {
   return -1;
 }
 
+// The cards the number keys play, in order: the shown cards of the left hand, then the right's.
+std::vector<Card*> KeyedCards(FightCon& fight) {
+  std::vector<Card*> cards;
+  for (const char* side : {"Left", "Right"})
+    for (Card* card : fight.Hand(side))
+      if (card->node.shown) cards.push_back(card);
+  return cards;
+}
+
 }  // namespace
 
 bool FightCon::PlayCard(const std::string& side, size_t index, int slot, std::string& error) {
@@ -82,17 +96,10 @@ bool FightCon::TakesKeys() const {
 bool FightCon::PlayShownCard(size_t n) {
   const int target = KeyTarget();
   if (!TakesKeys() || target < 0) return false;
-  size_t seen = 0;
-  for (const char* side : {"Left", "Right"}) {
-    const auto hand = Hand(side);
-    for (size_t index = 0; index < hand.size(); ++index) {
-      if (!hand[index]->node.shown) continue;
-      if (seen++ < n) continue;
-      std::string error;
-      return PlayCard(side, index, target, error);
-    }
-  }
-  return false;
+  const std::vector<Card*> cards = KeyedCards(*this);
+  if (n >= cards.size()) return false;
+  std::string error;
+  return Con.links.screen.Drag(cards[n]->node, Card::DropPoint(*this, target), error);
 }
 
 int FightCon::KeyTarget() const {
@@ -114,7 +121,20 @@ bool FightCon::EndTurnByKey() {
   return TakesKeys() && EndTurn && Con.links.screen.Click(*EndTurn, error);
 }
 
-void FightCon::ShowKeyTarget() { AimAt(KeyTarget()); }
+void FightCon::ShowKeyMarks() {
+  AimAt(KeyTarget());
+  ShowKeyCaps();
+}
+
+void FightCon::ShowKeyCaps() {
+  const std::vector<Card*> cards = KeyedCards(*this);
+  for (size_t n = 0; n < cards.size(); ++n) {
+    Node* cap = cards[n]->node.Find("Key");
+    if (!cap) continue;
+    cap->shown = keysInUse_ && n < kNumberKeys;
+    if (Node* text = cap->Find("Text"); text && cap->shown) text->text = KeyName(n);
+  }
+}
 
 void FightCon::AimAt(int slot) {
   if (slot >= 0) keyTarget_ = slot;

@@ -105,8 +105,8 @@ std::string EnemyTip(const XEnemyDate& enemy, bool main) {
 }
 
 std::string EnergyTip(std::string_view side, std::string_view character, int left, int max, bool confused) {
-  const std::string amount = confused ? "???" : std::to_string(left) + "/" + std::to_string(max);
-  return "[能量]" + std::string(side) + "侧" + std::string(character) + "的能量，剩余" + amount + "\n打出" +
+  const std::string amount = confused ? "迷惑中看不清还剩多少" : "剩余" + std::to_string(left) + "/" + std::to_string(max);
+  return "[能量]" + std::string(side) + "侧" + std::string(character) + "的能量，" + amount + "\n打出" +
          std::string(side) + "侧的卡牌时消耗，每回合开始时回满";
 }
 

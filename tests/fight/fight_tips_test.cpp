@@ -93,7 +93,7 @@ TEST(EnemyTipTest, TheEnemySaysItsNameLifeArmourAttributesAndStates) {
 
 TEST(EnergyTipTest, TheEnergySaysWhoseItIsWhatIsLeftAndThatItRefills) {
   EXPECT_EQ(EnergyTip("左", "狂想", 2, 3, false), "[能量]左侧狂想的能量，剩余2/3\n打出左侧的卡牌时消耗，每回合开始时回满");
-  EXPECT_EQ(EnergyTip("右", "太阳", 2, 3, true), "[能量]右侧太阳的能量，剩余???\n打出右侧的卡牌时消耗，每回合开始时回满");
+  EXPECT_EQ(EnergyTip("右", "太阳", 2, 3, true), "[能量]右侧太阳的能量，迷惑中看不清还剩多少\n打出右侧的卡牌时消耗，每回合开始时回满");
 }
 
 TEST(WeatherTipTest, TheWeatherSaysItsChargeAndWhatEachEntryDoes) {

@@ -93,12 +93,12 @@ TEST_F(KeysPlayTest, TheAimStartsAtTheFirstLivingEnemyAndGoesRoundTheLivingOnes)
 
 TEST_F(KeysPlayTest, AFallenTargetPassesTheAimToTheNextLivingEnemy) {
   StartWithFourCards("蠕行者/护工/蠕行者");
-  Fight().ShowKeyTarget();
+  Fight().ShowKeyMarks();
   EXPECT_EQ(Fight().KeyTarget(), 0);
   EXPECT_TRUE(Marked(0));
   Kill(0);
   EXPECT_EQ(Fight().KeyTarget(), 1);
-  Fight().ShowKeyTarget();
+  Fight().ShowKeyMarks();
   EXPECT_TRUE(Marked(1));
 
   Fight().CycleKeyTarget(1);
