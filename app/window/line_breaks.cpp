@@ -29,6 +29,21 @@ bool JoinsBack(const std::string& back, const std::string& character) {
   return (back == "+" || back == "-") && std::isdigit(static_cast<unsigned char>(character[0])) != 0;
 }
 
+// A number with its sign ("+10", "-3"), one piece.
+bool IsSigned(const std::string& piece) {
+  return piece.size() > 1 && (piece[0] == '+' || piece[0] == '-') && std::isdigit(static_cast<unsigned char>(piece[1])) != 0;
+}
+
+// A Chinese character of a word: no mark, no space, no "·".
+bool IsWordCharacter(const std::string& piece) {
+  return utf8::Length(piece) == 1 && static_cast<unsigned char>(piece[0]) >= 0xE3 && !IsIn(kClosing, piece) &&
+         !IsIn(kOpening, piece);
+}
+
+// How many characters of the word before a signed number go with it onto a new line: the word it
+// counts ("金币+10", "上限+15").
+constexpr size_t kCountedWord = 2;
+
 // The keyword in square brackets that starts `rest` ("[弱点]", "[500]"), brackets and all; empty
 // when `rest` starts no closed one.
 std::string Keyword(const std::string& rest) {
@@ -72,6 +87,20 @@ std::string BreakParagraph(const std::string& paragraph, int width, const std::f
     while (last.size() > 1 && (IsIn(kClosing, next.front()) || IsIn(kOpening, last.back()))) {
       next.insert(next.begin(), last.back());
       last.pop_back();
+    }
+    // Nor may a signed number start it away from the word it counts, if that word fits beside it.
+    if (IsSigned(next.front()) && last.size() > kCountedWord) {
+      std::string moved;
+      bool word = true;
+      for (size_t k = last.size() - kCountedWord; k < last.size(); ++k) {
+        word = word && IsWordCharacter(last[k]);
+        moved += last[k];
+      }
+      for (const std::string& over : next) moved += over;
+      if (word && measure(moved) <= width) {
+        next.insert(next.begin(), last.end() - kCountedWord, last.end());
+        last.erase(last.end() - kCountedWord, last.end());
+      }
     }
     current.clear();
     for (const std::string& moved : next) current += moved;

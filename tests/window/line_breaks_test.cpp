@@ -26,7 +26,12 @@ TEST(LineBreaks, BreakAsChineseTypesettingDoes) {
       {"按Tab切换目标", 4, "按Tab\n切换目标"},      // a Latin word stays whole
       {"按下Tab切换", 4, "按下\nTab切\n换"},
       {"超过14张", 3, "超过\n14张"},
-      {"生命上限+15", 5, "生命上限\n+15"},           // a sign stays with its number
+      {"生命上限+15", 5, "生命\n上限+15"},           // a sign stays with its number, the number with its word
+      {"放弃卡牌 · 金币+10", 9, "放弃卡牌 · \n金币+10"},
+      {"每次闲谈，金币+10", 7, "每次闲谈，\n金币+10"},
+      {"上限+15", 3, "上限\n+15"},                   // nothing would stay behind
+      {"生命上限+150", 5, "生命上限\n+150"},          // the word would not fit beside it
+      {"一二三 A+15", 5, "一二三 A\n+15"},           // no Chinese word to keep
       {"力量-3，敏捷+2", 4, "力量\n-3，敏\n捷+2"},
       {"一加+号", 2, "一加\n+号"},                   // a sign before no digit is a mark of its own
       {"造成[4]点伤害", 4, "造成\n[4]点\n伤害"},     // a bracketed number keeps its brackets
