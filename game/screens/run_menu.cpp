@@ -56,7 +56,7 @@ void RunMenu::Open() {
 }
 
 void RunMenu::ToTitle() {
-  screen_.Notify("梦境已保存。在标题画面点“继续”，就能回到这里。");
+  screen_.Notify("梦境已保存到最近的一步。在标题画面点“继续”，就能接着走下去。");
   screen_.Persist.BackToMain();
 }
 

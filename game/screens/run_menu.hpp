@@ -18,8 +18,8 @@ class RunMenu {
   explicit RunMenu(DateScreen& screen);
 
   void Open();
-  // Back on the title screen, where the run, saved at every step, waits to be continued; a notice
-  // says so.
+  // Back on the title screen, where the run, saved at every step, waits to be continued from its
+  // last one (a battle left half fought is not kept); a notice says so.
   void ToTitle();
   // Whether Esc opens the menu when `top` is the topmost open panel (nullptr: none is open): it
   // does over the places that carry its button.
