@@ -72,7 +72,9 @@ TEST_F(CardGalleryTest, TheGalleryMarksExactlyTheCardsMet) {
   };
   const Case cases[] = {
       {"a new player", [] {}, {}},
-      {"a cross-run file from before cards were met", [this] { WriteSave(kGlobalFile, GlobalDate{}); }, {}},
+      {"a cross-run file from before cards were met",
+       [this] { ASSERT_TRUE(game_.services.saves.Write(kGlobalFile, R"({"FatePoint":3,"canPlay":"恶意"})")); },
+       {}},
       {"some met in earlier runs",
        [&] {
          GlobalDate global;
