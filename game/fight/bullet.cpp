@@ -51,7 +51,9 @@ void Bullet::Land() {
     effect->rect.y = at.y;
     DesSelf::Attach(*effect, clock_, kAfterLife);
   }
-  if (Node* text = layouts_.Instantiate(TextCreat, holder_)) {
+  if (ShowText) {
+    ShowText(Des);
+  } else if (Node* text = layouts_.Instantiate(TextCreat, holder_)) {
     text->rect.x = at.x;
     text->rect.y = at.y;
     if (Node* body = text->Child(0); body && body->Child(0)) body->Child(0)->text = Des;

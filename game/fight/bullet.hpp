@@ -1,7 +1,8 @@
 #pragma once
 // A thrown object of the battle: it flies straight at its landing point and, `Time` seconds after it
 // is made, lands wherever it is then: the effect `DeadCreat` and the floating text `TextCreat`
-// (showing `Des`) appear there, and the object goes.
+// (showing `Des`) appear there, or the text goes to `ShowText`, and the object goes.
+#include <functional>
 #include <string>
 
 #include "engine/clock.hpp"
@@ -30,6 +31,8 @@ class Bullet : public Component {
   Vec2 Pos;
   std::string DeadCreat = "Hit";
   std::string TextCreat = "EffectPre";
+  // Set: the landing hands `Des` to it instead of making `TextCreat` where the object lands.
+  std::function<void(const std::string&)> ShowText;
 
   // The landing point is `TarPos` (in the holder) scattered by up to one place unit each way.
   void TakePos(Vec2 TarPos, const std::string& Effect);

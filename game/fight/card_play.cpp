@@ -5,7 +5,6 @@
 #include <map>
 #include <string_view>
 
-#include "engine/placement.hpp"
 #include "engine/random.hpp"
 #include "engine/utf8.hpp"
 #include "engine/table_column.hpp"
@@ -125,9 +124,9 @@ void Card::Effect() {
   Random& random = Con.links.random;
   if (random.Range(0, 100) <= OriCard.SpeakPos && !OriCard.CardSpeak.empty()) {
     if (Node* bubble = CardPos == "Left" ? Fight.LeftSpeak : Fight.RightSpeak) {
-      bubble->SetTrigger("Show");
       const auto& lines = OriCard.CardSpeak;
       bubble->text = lines[static_cast<size_t>(random.Range(0, static_cast<int>(lines.size())))];
+      if (!bubble->text.empty()) bubble->SetTrigger("Show");  // an empty line shows no bare bubble
     }
   }
   Fight.Fresh();
@@ -232,11 +231,9 @@ void Card::FireUseTriggers() {
 void Card::ShowUse() {
   Node* use = Fight.CardUseEffect;
   if (!use) return;
+  // It flashes in its own place beside the battlefield, not where the card was let go: there it
+  // would cover the target's floating texts and life.
   use->SetTrigger("isUse");
-  const Box at = PlaceNode(node);
-  const Box parent = use->Parent() ? PlaceNode(*use->Parent()) : Box{};
-  use->rect.x = at.x - parent.x;
-  use->rect.y = at.y - parent.y;
   use->pictureList = "CardPics";
   use->picture = Con.links.res.CardPics.Find(card.CardPic);
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "game/content/combat_records.hpp"
+#include "game/fight/floating_texts.hpp"
 #include "game/run/panel_con.hpp"
 
 namespace dw {
@@ -221,6 +222,10 @@ class FightCon : public PanelCon {
   void AddEffect(int Count, const std::string& Text, const EffectDate* effectDate);
   // The presentation pump: at most one record per enemy slot and one for the player.
   void CheckEffect();
+  // The next hand is being dealt: every floating text of the turn before goes, and the records
+  // still queued from it will show none.
+  void DealTexts();
+  TextTurn Texts;
   // The battle is over: the steps of an enemies' phase still waiting never run, and the battle is
   // out of the phase (canUseCard, the end-turn button) as a turn start leaves it. Lose calls it;
   // a won battle's phase stops by itself at its next step (the run's count of battles won rose).

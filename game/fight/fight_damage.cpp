@@ -178,7 +178,7 @@ void FightCon::CheckEnemyState() {
 }
 
 void FightCon::EnemySpeak(const std::string& Line) {
-  if (!Speak) return;
+  if (!Speak || Line.empty()) return;  // a bubble with nothing to say would show as a bare pill
   if (Node* text = Speak->Find("Speak")) text->text = Line;
   Speak->SetTrigger("isSpeak");
 }

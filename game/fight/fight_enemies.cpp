@@ -1,6 +1,8 @@
 // An enemy's action in the enemies' phase: it carries out the intent the player has seen, its
 // attacks cool down, and it chooses and shows its next intent.
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 #include "engine/node.hpp"
 #include "game/audio/audio_con.hpp"
@@ -86,10 +88,17 @@ void FightCon::EnemyAct(int Count) {
     if (!atk.ValueCon.empty()) ValueCon(Count, atk.ValueCon);
     if (!atk.PValueCon.empty()) PValueCon(0, atk.PValueCon);
     Node* cardAdd = CardUseEffect && CardUseEffect->Parent() ? CardUseEffect->Parent()->Find("CardAdd") : nullptr;
-    for (const auto& [cards, put] : {std::pair{&atk.CardHand, &FightCon::PutCardHand},
-                                     std::pair{&atk.CardStore, &FightCon::PutCardStore}}) {
+    std::string added;  // the notice names the cards and where they went
+    for (const auto& [cards, put, where] : {std::tuple{&atk.CardHand, &FightCon::PutCardHand, "加入手牌："},
+                                            std::tuple{&atk.CardStore, &FightCon::PutCardStore, "加入抽牌库："}}) {
       for (const std::string& name : *cards) (this->*put)(name, "Rand");
-      if (!cards->empty() && cardAdd) cardAdd->SetTrigger("isAdd");
+      if (cards->empty()) continue;
+      added += (added.empty() ? "" : "　") + std::string(where);
+      for (size_t i = 0; i < cards->size(); ++i) added += (i > 0 ? "、" : "") + (*cards)[i];
+    }
+    if (!added.empty() && cardAdd) {
+      cardAdd->text = added;
+      cardAdd->SetTrigger("isAdd");
     }
     if (used < enemy.Atks.size()) enemy.Atks[used].Interval = enemy.Atks[used].MaxInterval;
   }

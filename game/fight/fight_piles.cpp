@@ -13,6 +13,7 @@
 #include "game/fight/bullet.hpp"
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/floating_texts.hpp"
 #include "game/picks/view_object.hpp"
 #include "game/run/control.hpp"
 
@@ -25,10 +26,19 @@ constexpr const char* kDreamer = "梦行";  // the character who draws from the 
 constexpr float kEffectLife = 1.2f;       // effects and floating texts go after this long
 constexpr float kFlightTime = 0.45f;      // a thrown object lands this long after it is thrown
 constexpr float kHandGap = 8;             // between hand cards while they fit side by side
+constexpr float kTextLean = 12;           // how far a floating text stands off its place's middle
+constexpr float kTextSeen = 1.15f;        // under four periods of the pump: four lanes hold its texts
 
 Vec2 Centre(const Node& node) {
   const Box box = PlaceNode(node);
   return {box.x, box.y};
+}
+
+// A floating text in the lanes of `place` (named `Pos`), gone by the next hand's deal.
+void ShowText(FightCon& fight, Node& place, const std::string& Pos, const std::string& text, float lean) {
+  Clock& clock = fight.Con.links.clock;
+  const FloatingText::Times times{fight.Texts.SeenAt(clock.Now(), kTextSeen), kEffectLife};
+  FloatingText::Show(place, Pos, text, lean, times, clock, fight.Con.links.layouts);
 }
 
 }  // namespace
@@ -174,13 +184,10 @@ void FightCon::CreatObj(const std::string& Obj, const std::string& Pos) {
 void FightCon::CreatEffect(const std::string& Effect, const std::string& Pos) {
   Node* place = Place(Pos);
   if (!place) return;
-  Node* made = Con.links.layouts.Instantiate("EffectPre", *place);
-  if (!made) return;
-  const float a = static_cast<float>(Con.links.random.Range(-1, 1)) * kPlaceUnit;
-  made->rect.x = a;
-  made->rect.y = a;
-  if (Node* body = made->Child(0); body && body->Child(0)) body->Child(0)->text = Effect;
-  DesSelf::Attach(*made, Con.links.clock, kEffectLife);
+  // The draw stays whatever is shown (the battle's rules share the random source): it leans the
+  // text a little to one side or the other, so that a stack of texts does not read as one block.
+  const float side = static_cast<float>(Con.links.random.Range(-1, 1)) * 2 + 1;
+  ShowText(*this, *place, Pos, Effect, side * kTextLean);
 }
 
 void FightCon::AnimEffect(const std::string& Which) {
@@ -206,6 +213,8 @@ void FightCon::ThrowObj(const std::string& Obj, const std::string& Pos, const st
   made->rect.y = from.y - origin.y;
   auto& bullet = AttachTo<Bullet>(*made, Con.links.clock, Con.links.layouts, Con.links.random, *Timely, kFlightTime);
   bullet.TakePos({to.x - origin.x, to.y - origin.y}, Effect);
+  // What it carries stands with the target's other texts rather than wherever it lands.
+  bullet.ShowText = [this, target, Pos](const std::string& text) { ShowText(*this, *target, Pos, text, 0); };
 }
 
 }  // namespace dw

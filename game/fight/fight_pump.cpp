@@ -1,6 +1,7 @@
 // The presentation queues and their pump: what the battle wants shown at an enemy or at the player
 // waits in a queue, and the pump shows one record per place every 0.3 s, so the texts of a burst of
-// hits follow one another instead of piling up. Also the end-turn button, bound with the pump.
+// hits follow one another instead of piling up; what was still waiting when the next hand is dealt
+// is taken at the same pace but shows no text. Also the end-turn button, bound with the pump.
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/operations.hpp"
 #include "engine/screen.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/fight_reactions.hpp"
 #include "game/run/control.hpp"
 
 namespace dw {
@@ -28,6 +30,8 @@ void FightCon::BindTurns(Screen& screen, Operations& operations) {
     if (!canUseCard) return;
     ActOver();
     if (EnemyActing) EnemyActing->shown = true;
+    // The battle's opening tip, if it still shows, gives way to the banner standing over it.
+    if (Node* tip = reactions::SpeMarker(*this, "CheckTip")) tip->tween = {};
   });
   // Piles change under many rules; the pile buttons catch up with them here too.
   Con.links.clock.Every(kPumpPeriod, kPumpPeriod, [this] {
@@ -56,13 +60,14 @@ void FightCon::CheckEffect() {
     auto& queue = Enemy[slot].EffectDate;
     if (queue.empty()) continue;
     const EffectDate record = queue.front();
+    const std::string text = Texts.TakeStale(slot, queue.size()) ? std::string() : record.Des;
     queue.erase(queue.begin());
     const std::string place = "Enemy" + std::to_string(slot);
     if (record.isThrow) {
-      ThrowObj(record.ThrowObj, place, record.Des);
+      ThrowObj(record.ThrowObj, place, text);
       continue;
     }
-    CreatEffect(record.Des, place);
+    CreatEffect(text, place);
     if (record.isPoint) {
       CreatObj(record.PointObj, place);
     } else if (record.Des.starts_with("-")) {
@@ -71,9 +76,18 @@ void FightCon::CheckEffect() {
     }
   }
   if (PEffectWait.empty()) return;
-  const std::string text = PEffectWait.front().Des;
+  const bool stale = Texts.TakeStale(TextTurn::kPlayerQueue, PEffectWait.size());
+  const std::string text = stale ? std::string() : PEffectWait.front().Des;
   PEffectWait.erase(PEffectWait.begin());
   CreatEffect(text, "Player");
+}
+
+void FightCon::DealTexts() {
+  for (Node* place : {Enemys[0], Enemys[1], Enemys[2], Allys[0], Allys[1], PlayEffectPos})
+    if (place) FloatingText::ClearAt(*place);
+  for (size_t slot = 0; slot < Enemy.size(); ++slot) Texts.stale[slot] = Enemy[slot].EffectDate.size();
+  Texts.stale[TextTurn::kPlayerQueue] = PEffectWait.size();
+  Texts.dealAt = -1;
 }
 
 }  // namespace dw

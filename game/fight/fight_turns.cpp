@@ -136,6 +136,7 @@ void FightCon::ActOver(int Count) {
   const int won = Con.links.res.SaveDate.FightCount;
   if (Count <= 0) {
     EnemyPhaseWins = won;
+    Texts.dealAt = clock.Now() + kEnemyStep * kTurnStartStep;  // the texts of the phase go by then
   } else if (won != EnemyPhaseWins) {
     // The battle was won meanwhile: the rest would hurt the player and deal hands after the win.
     StopEnemyPhase();
@@ -180,6 +181,7 @@ void FightCon::ActStart() {
   ShowAllyTurnMarks(*this);
   EnergyLeft = EnergyLeftMax;
   EnergyRight = EnergyRightMax;
+  DealTexts();
   DrawLeft(kTurnDraw);
   DrawRight(kTurnDraw);
   WeatherRoundEffect();  // after the refill, so the weather's energy is not overwritten

@@ -121,8 +121,8 @@ TEST_F(PilesTest, EffectsAndFloatingTextsAppearAtTheirPlaceAndGo) {
   Node* text = slot.Find("EffectPre");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->Child(0)->Child(0)->text, "-7");
-  EXPECT_FLOAT_EQ(text->rect.x, -kPlaceUnit);
-  EXPECT_FLOAT_EQ(text->rect.y, -kPlaceUnit);
+  EXPECT_LT(text->rect.x, 0);                          // the draw of -1 leans it to the left
+  EXPECT_GT(text->rect.y - text->rect.h / 2, -kPlaceUnit);  // above the figure's life bar
   fight.CreatObj("Hit", "Enemy1");
   fight.CreatObj("无此效果", "Enemy1");
   EXPECT_NE(slot.Find("Hit"), nullptr);
