@@ -10,6 +10,7 @@
 #include "app/art/app_icon.hpp"
 #include "app/art/surface.hpp"
 #include "app/window/battle_keys.hpp"
+#include "app/window/dialogue_keys.hpp"
 #include "app/window/escape.hpp"
 #include "app/window/font_choice.hpp"
 #include "app/window/font_file.hpp"
@@ -238,7 +239,9 @@ int RunWindow(Game& game, const WindowOptions& options) {
       if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen(window.get(), windowKept);
         else if (event.key.keysym.sym == SDLK_ESCAPE) BackOut(*game.Current());
-        else HandleBattleKey(event.key, *game.Current());
+        else if (!HandleDialogueKey(event.key, *game.Current())) HandleBattleKey(event.key, *game.Current());
+      } else if (event.type == SDL_MOUSEWHEEL) {
+        HandleDialogueWheel(event.wheel, *game.Current());
       } else {
         pointer.Handle(event, *game.Current());
       }
