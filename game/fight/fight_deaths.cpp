@@ -10,6 +10,7 @@
 #include "game/audio/audio_con.hpp"
 #include "game/content/all_res.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/victory_moment.hpp"
 #include "game/run/control.hpp"
 
 namespace dw {
@@ -54,8 +55,10 @@ void FightCon::Dead(int Count) {
   }
   if (effect.Name == "召唤胎芽")
     Summon(Count, kSprouts[static_cast<size_t>(Con.links.random.Range(0, static_cast<int>(kSprouts.size())))]);
-  if (Count == 1 && Enemy[1].DeadEffect.Summon.empty() && Enemy[1].Name.empty())
+  if (Count == 1 && Enemy[1].DeadEffect.Summon.empty() && Enemy[1].Name.empty()) {
+    ShowVictoryMoment(*this);  // over the wait, which stays as it is
     Con.links.clock.After(kVictoryDelay, [this] { Victory(); });
+  }
   // An enemy placed here meanwhile keeps its figure; an empty slot shows none.
   if (Enemy[slot].Name.empty() && Enemys[slot]) Enemys[slot]->RemoveChildren();
   if (!effect.Summon.empty()) Summon(Count, effect.Summon);

@@ -10,6 +10,7 @@
 #include "engine/node.hpp"
 #include "game/content/all_res.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/victory_moment.hpp"
 #include "game/run/control.hpp"
 #include "game/state/save_and_load.hpp"
 #include "game/tower/tower_con.hpp"
@@ -77,6 +78,7 @@ const FollowUp* FindFollowUp(const std::string& boss) {
 }  // namespace
 
 void FightCon::Victory() {
+  EndVictoryMoment(*this);
   EffectDo("战斗胜利");
   SaveDate& run = Con.links.res.SaveDate;
   run.playerDate.Blood = Blood;  // the only battle value that outlasts the battle

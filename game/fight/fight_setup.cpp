@@ -8,6 +8,7 @@
 #include "game/content/all_res.hpp"
 #include "game/fight/card.hpp"
 #include "game/fight/fight_con.hpp"
+#include "game/fight/victory_moment.hpp"
 #include "game/picks/relic_pre.hpp"
 #include "game/picks/view_object.hpp"
 #include "game/run/control.hpp"
@@ -90,6 +91,7 @@ constexpr std::array<const char*, 2> kMainMarks = {"Crown", "NamePlate"};
 void FightCon::FightLoad(const std::string& EnemyLeft, const std::string& Boss, const std::string& EnemyRight) {
   AllRes& res = Con.links.res;
   StopEnemyPhase();  // a phase of an earlier battle still waiting acts no more
+  EndVictoryMoment(*this);
   // The battle is fought where the run's map lies (a hub's battle keeps the last map's place).
   if (const TowerStory* place = FindTowerStory(res.SaveDate.TowerName)) Sky->picture = std::string(place->backdrop);
   isBoss = false;

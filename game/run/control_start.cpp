@@ -99,6 +99,8 @@ void Control::ShowDeadPanel() {
   GlobalDate& global = links.res.GlobalDate;
   DeadPanel->shown = true;
   DeadSettlement->shown = false;
+  // The defeat is felt before the panel is read: a moment over its opening that lifts off it.
+  if (Node* moment = DeadPanel->Find("DefeatMoment")) moment->SetTrigger("Show");
   const DeathLine* death = &kDefaultDeath;
   for (const DeathLine& known : kDeathLines)
     if (known.killer == global.WhoKill) death = &known;
