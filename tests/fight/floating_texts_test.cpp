@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/placement.hpp"
+#include "engine/utf8.hpp"
 #include "game/fight/floating_texts.hpp"
 #include "tests/fight/box_overlap.hpp"
 #include "tests/fight/turns_fixture.hpp"
@@ -130,6 +131,24 @@ TEST_F(FloatingTextsTest, AnEmptyTextShowsNothing) {
   Fight().CreatEffect("", "Player");
   EXPECT_TRUE(Up("Enemy1").empty());
   EXPECT_TRUE(Up("Player").empty());
+}
+
+// The reactions float relic and gift names over the player: each stands whole on one line, inside
+// its chip (a wide character takes at most an em).
+TEST_F(FloatingTextsTest, EveryRelicAndGiftNameFloatsWhole) {
+  std::vector<std::string> names;
+  for (const RelicType& group : Res().AllRelic)
+    for (const RelicDate& relic : group.AllRelic) names.push_back(relic.Name);
+  for (const GiftDate& gift : Res().AllGiftDate) names.push_back(gift.Name);
+  ASSERT_GT(names.size(), 10u);
+  for (const std::string& name : names) {
+    Fight().CreatEffect(name, "Player");
+    const Node* made = Fight().PlayEffectPos->Children().back().get();
+    const Node& body = *made->Child(0);
+    const float needed = body.Child(0)->fontSize * static_cast<float>(utf8::Length(name));
+    EXPECT_LE(needed, body.Child(0)->rect.w) << name;
+    EXPECT_LE(needed, body.rect.w) << name;
+  }
 }
 
 // The bands and their lanes, for texts of the template's height.
