@@ -50,6 +50,7 @@ const std::map<std::string, Setter>& Members() {
       {"shown", Flag(&Node::shown)},
       {"interactable", Flag(&Node::interactable)},
       {"hiddenAtRest", Flag(&Node::hiddenAtRest)},
+      {"seeThrough", Flag(&Node::seeThrough)},
       {"rect",
        [](const Json& j, Node& n) {
          if (!j.is_array() || j.size() != 4) return false;

@@ -45,6 +45,9 @@ struct NodeLooks {
   // cannot be done now (a price they cannot pay) instead of nothing happening.
   bool explainsRefusal = false;
   bool hiddenAtRest = false;  // drawn only while an animation plays
+  // Only drawn: a press on it, or on anything below it, goes to what lies beneath (a notice, a card
+  // shown once more for a moment), so that it never holds up the player.
+  bool seeThrough = false;
 
   Color color{0, 0, 0, 0};  // background fill; transparent draws nothing
   std::string style;        // "rounded", "framed", ...

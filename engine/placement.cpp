@@ -69,6 +69,7 @@ bool Visible(const Node& node) {
 // The topmost node under `point` in the subtree of `node` (drawn later is on top).
 Node* Topmost(Node& node, const Box& box, Vec2 point) {
   if (!node.shown || (node.hiddenAtRest && Resting(node))) return nullptr;  // what is not drawn takes nothing
+  if (node.seeThrough) return nullptr;
   if (node.type != "scroll" || box.Contains(point)) {
     const auto boxes = PlaceChildren(node, box);
     for (size_t i = node.ChildCount(); i-- > 0;)

@@ -32,7 +32,8 @@ Box PlaceNode(const Node& node);
 bool TakesPointer(const Node& node);
 
 // The topmost shown node under `point` that is visible there (a fill, a picture, a text, a control)
-// or takes presses; nullptr over nothing. A "scroll" hides what lies outside its box.
+// or takes presses; nullptr over nothing. A "scroll" hides what lies outside its box; a node that is
+// `seeThrough` is passed over with all below it.
 Node* NodeAt(Node& root, Vec2 point);
 
 // The nearest of `node` and its ancestors that takes presses; nullptr when none does (or no node).

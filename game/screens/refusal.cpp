@@ -29,6 +29,7 @@ Node& MakeNotice(Node& panel) {
   notice.color = {128, 36, 48, 242};
   notice.style = "rounded";
   notice.hiddenAtRest = true;  // seen only while it plays
+  notice.seeThrough = true;
   notice.anims["Show"] = "notice";
   Node& text = notice.Add("Text");
   text.type = "text";

@@ -54,6 +54,7 @@ void ShowCardChange(Node& view, CardChange change, const std::string& detail) {
   copy->name = kCopyName;
   copy->rect = {at.x - area.x, at.y - area.y, at.w, at.h};
   copy->hiddenAtRest = true;  // gone once its moment is over
+  copy->seeThrough = true;    // and never in the way of the next click
   // The controls of the offer are no part of the card.
   for (const char* control : {"Buy", "Price", "Hint"})
     if (Node* part = copy->Find(control)) part->shown = false;

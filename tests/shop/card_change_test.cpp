@@ -1,5 +1,5 @@
 // A bought, upgraded or deleted card is shown once more for a moment where it stood, saying what
-// was done to it; the copy takes no clicks and goes by itself.
+// was done to it; the copy takes no clicks, lets them through to what lies beneath, and goes by itself.
 #include <string>
 #include <vector>
 
@@ -75,6 +75,11 @@ TEST_F(CardChangeTest, EachChangeShowsTheCardWhereItStoodWithWhatWasDone) {
     EXPECT_FALSE(copy->Find("Buy")->shown);
     EXPECT_EQ(Text(*copy, "Label"), c.label);
     EXPECT_EQ(Text(*copy, "Detail"), c.detail);
+    // While it shows, a press on it goes to what lies beneath.
+    Frame(0.2);
+    ASSERT_FALSE(Resting(*copy));
+    for (const Node* hit = NodeAt(Screen().Root(), {stood.x, stood.y}); hit; hit = hit->Parent())
+      EXPECT_NE(hit, copy);
     Frame(3);
     EXPECT_TRUE(Resting(*copy));  // drawn no more
   }
