@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/placement.hpp"
+#include "engine/tween.hpp"
 #include "tests/fight/box_overlap.hpp"
 #include "tests/fight/card_fixture.hpp"
 
@@ -68,6 +69,17 @@ TEST_F(SpeechBubblesTest, TheEnemiesPhaseLeavesEveryBubbleInView) {
     const Box box = PlaceNode(*hand);
     EXPECT_LE(std::abs(box.y - cover.y) + box.h / 2, cover.h / 2);
   }
+}
+
+TEST_F(SpeechBubblesTest, TheOpeningTipGivesWayToTheBanner) {
+  Start({});
+  Node& tip = *Fight().Effect->Find("SpeEffect")->Find("CheckTip");
+  tip.SetTrigger("isShow");
+  Frame(0.5);
+  ASSERT_FALSE(Resting(tip));
+  Call("FightCon.ActOver");
+  EXPECT_TRUE(Fight().EnemyActing->shown);
+  EXPECT_TRUE(Resting(tip));
 }
 
 TEST_F(SpeechBubblesTest, TheNoticeOfAddedCardsNamesThem) {
