@@ -12,6 +12,7 @@
 #include "game/picks/relic_pre.hpp"
 #include "game/picks/view_object.hpp"
 #include "game/screens/date_screen.hpp"
+#include "game/screens/refusal.hpp"
 #include "game/title/card_gallery.hpp"
 #include "game/title/run_card.hpp"
 
@@ -120,14 +121,21 @@ void CorridorCon::NewFresh() {
   }
   left_.text = "当前:" + std::to_string(Res.GlobalDate.FatePoint);
   // Once every page is shown there is nothing left to buy: the button keeps the points from being spent on nothing.
-  buyButton_.interactable = shown < static_cast<int>(newList_.ChildCount());
+  SetUsable(buyButton_, WhyNotBuyNew().empty());
   if (Node* empty = NewPanel.Find("Empty")) empty->shown = shown == 0;
   newScroll_.Fit();
 }
 
+std::string CorridorCon::WhyNotBuyNew() const {
+  if (Res.GlobalDate.NewsUnLock >= static_cast<int>(newList_.ChildCount())) return "旧报已全部买下";
+  return Res.GlobalDate.FatePoint < kNewsPrice ? "命运点数不足" : "";
+}
+
 void CorridorCon::BuyNew() {
   GlobalDate& global = Res.GlobalDate;
-  if (global.FatePoint >= kNewsPrice) {
+  if (const std::string whyNot = WhyNotBuyNew(); !whyNot.empty()) {
+    ShowRefusal(buyButton_, whyNot);
+  } else {
     global.FatePoint -= kNewsPrice;
     ++global.NewsUnLock;
   }

@@ -38,6 +38,8 @@ class CorridorCon {
   void NewFresh();
   // A page for 10 fate points; the cross-run file is written even when nothing could be paid.
   void BuyNew();
+  // Why no news page can be bought now (all bought, too few points); "" when one can.
+  std::string WhyNotBuyNew() const;
   void OpenCard();
   void OpenRelic();
   void OpenHistory();

@@ -1,5 +1,5 @@
-// The title's purchases for fate points (the preparation screen's, a locked character's and a
-// locked mode's): one point short the control is greyed and a click on it changes nothing but says
+// The title's purchases for fate points (the preparation screen's, a locked character's, a locked
+// mode's and the corridor's news): one point short the control is greyed and a click on it changes nothing but says
 // why over it; at the price it is usable and pays. The level-up and the nightmare also say why when
 // no points could help.
 #include <gtest/gtest.h>
@@ -70,6 +70,11 @@ TEST_F(FatePointRefusalTest, OnePointShortGreysThePurchaseAndItsClickOnlySaysWhy
          Call("UI.Show Canvas/CharChose");
          Click("Canvas/CharChose/Left/LeftChars/时空");
        }},
+      {"a news page", "Canvas/Corridor/PanelLeft/NewPanel/Buy/BuyBtn", 10,
+       [this] {
+         Call("UI.Show Canvas/Corridor");
+         Click("Canvas/Corridor/Menu/OpenNew");
+       }},
       // Last: once unlocked, the same click enters the mode.
       {"a mode", "Canvas/StoryChose/Panel/UnlockPanelTrain/PointUnLock", 500,
        [this] {
@@ -94,7 +99,9 @@ TEST_F(FatePointRefusalTest, OnePointShortGreysThePurchaseAndItsClickOnlySaysWhy
         EXPECT_EQ(Global().FatePoint, 0);
         EXPECT_EQ(Refusal(control), "");
       } else {
-        EXPECT_EQ(Global(), before);
+        GlobalDate after = Global();
+        after.Version = before.Version;  // a write of the record stamps its version, and that is all
+        EXPECT_EQ(after, before);
         EXPECT_EQ(Title().Res.SaveDate.Gift, gifts);
         EXPECT_EQ(Refusal(control), "命运点数不足");
       }
@@ -120,9 +127,18 @@ TEST_F(FatePointRefusalTest, WhatNoPointsCouldBuySaysWhyToo) {
   EXPECT_FALSE(dream.interactable);
   Click("Canvas/SpeGift/BuyDream");
   EXPECT_EQ(Refusal(dream), "已解锁");
-  EXPECT_EQ(Global().FatePoint, 1000);
   EXPECT_EQ(Global().canPlay, "梦魇");
   EXPECT_EQ(Global().AllPropDate[0].Lev, 10);
+
+  Global().NewsUnLock = 1000;  // more than there are pages
+  Call("UI.Show Canvas/Corridor");
+  Click("Canvas/Corridor/Menu/OpenNew");
+  Node& buyNews = At("Canvas/Corridor/PanelLeft/NewPanel/Buy/BuyBtn");
+  EXPECT_FALSE(buyNews.interactable);
+  Click("Canvas/Corridor/PanelLeft/NewPanel/Buy/BuyBtn");
+  EXPECT_EQ(Refusal(buyNews), "旧报已全部买下");
+  EXPECT_EQ(Global().NewsUnLock, 1000);
+  EXPECT_EQ(Global().FatePoint, 1000);
 }
 
 }  // namespace
