@@ -60,7 +60,7 @@ void FightCon::CheckEffect() {
     auto& queue = Enemy[slot].EffectDate;
     if (queue.empty()) continue;
     const EffectDate record = queue.front();
-    const std::string text = Texts.TakeStale(slot, queue.size()) ? std::string() : record.Des;
+    const std::string text = Texts.TakeStale(slot, queue.size(), Special.PlayerRound) ? std::string() : record.Des;
     queue.erase(queue.begin());
     const std::string place = "Enemy" + std::to_string(slot);
     if (record.isThrow) {
@@ -76,7 +76,7 @@ void FightCon::CheckEffect() {
     }
   }
   if (PEffectWait.empty()) return;
-  const bool stale = Texts.TakeStale(TextTurn::kPlayerQueue, PEffectWait.size());
+  const bool stale = Texts.TakeStale(TextTurn::kPlayerQueue, PEffectWait.size(), Special.PlayerRound);
   const std::string text = stale ? std::string() : PEffectWait.front().Des;
   PEffectWait.erase(PEffectWait.begin());
   CreatEffect(text, "Player");
@@ -87,6 +87,7 @@ void FightCon::DealTexts() {
     if (place) FloatingText::ClearAt(*place);
   for (size_t slot = 0; slot < Enemy.size(); ++slot) Texts.stale[slot] = Enemy[slot].EffectDate.size();
   Texts.stale[TextTurn::kPlayerQueue] = PEffectWait.size();
+  Texts.round = Special.PlayerRound;
   Texts.dealAt = -1;
 }
 

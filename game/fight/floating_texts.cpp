@@ -138,9 +138,9 @@ FloatingText::~FloatingText() {
   clock_.Cancel(end_);
 }
 
-bool TextTurn::TakeStale(size_t which, size_t queued) {
+bool TextTurn::TakeStale(size_t which, size_t queued, int now) {
   size_t& count = stale.at(which);
-  count = std::min(count, queued);
+  count = now == round ? std::min(count, queued) : 0;
   if (count == 0) return false;
   --count;
   return true;

@@ -54,13 +54,16 @@ class FloatingText : public Component {
 
 // What the battle keeps of its floating texts across the turn: when the coming hand is dealt, and
 // how many records at the front of each queue (enemy slots 0 to 2, then the player) were queued
-// before the last deal. The pump still takes those at its pace, but they show no text.
+// before the last deal, in the turn it opened. The pump still takes those at its pace, but they
+// show no text.
 struct TextTurn {
   static constexpr size_t kPlayerQueue = 3;
   double dealAt = -1;  // on the battle's clock; below now: no deal is coming
+  int round = 0;       // the player turn the last deal opened; another battle's turns never match
   std::array<size_t, 4> stale = {};
-  // The pump takes the first of the `queued` records of queue `which`: true when it is stale.
-  bool TakeStale(size_t which, size_t queued);
+  // The pump takes the first of the `queued` records of queue `which` in player turn `now`: true
+  // when it is stale.
+  bool TakeStale(size_t which, size_t queued, int now);
   // How long a text shown `now` may be seen, at most `seen`.
   float SeenAt(double now, float seen) const;
 };

@@ -102,6 +102,19 @@ TEST_F(FloatingTextsTest, AQueuedBurstAtTheTurnsEndIsReadableAndGoneByTheNextHan
   }
 }
 
+TEST_F(FloatingTextsTest, ANewBattleShowsItsTextsWhateverTheLastOneLeftQueued) {
+  FightCon& fight = Fight();
+  const int round = fight.Special.PlayerRound;
+  EndTurn();
+  Queue("Enemy1", 12);
+  while (fight.Special.PlayerRound == round) Frame(kFrame);
+  ASSERT_FALSE(fight.Enemy[1].EffectDate.empty());  // still queued at the deal
+  Start("靶子/靶子/靶子");                           // the battle is over before the pump took them
+  fight.AddEffect(1, Text(0), nullptr);
+  Frame(0.35);
+  EXPECT_EQ(Up("Enemy1").count(Text(0)), 1u);
+}
+
 TEST_F(FloatingTextsTest, TextsShownAtOnceFanOutAndTheNewestIsAlwaysUp) {
   for (const Burst& burst : kBursts) {
     SCOPED_TRACE(std::string(burst.target) + " x" + std::to_string(burst.count));
