@@ -110,9 +110,9 @@ Node* FloatingText::Show(Node& place, std::string_view Pos, const std::string& t
     if (const auto colour = KindColour(Pos, text)) shown.textColor = *colour;
   }
   auto component = std::unique_ptr<FloatingText>(new FloatingText(clock, lane, clock.Now()));
-  // What the player sees ends by the frame; the node itself goes by one delayed call at the end of
-  // its whole life, as every effect does: the bot waits for delayed calls, so their number and times
-  // must not depend on what is shown.
+  // When it fades and hides is checked frame by frame; the node itself goes by one delayed call at
+  // the end of its whole life, as every effect does. The bot waits from one delayed call to the
+  // next, so their number and times must not depend on what is shown.
   const double fadeAt = clock.Now() + std::max(0.0f, times.seen - kFadeTime), goneAt = clock.Now() + times.seen;
   component->frames_ = clock.EachFrame([made, &clock, fadeAt, goneAt, faded = false](float) mutable {
     if (!faded && clock.Now() >= fadeAt) {
