@@ -88,7 +88,11 @@ Node* PointerInput::RestingOn(Screen& screen, Node* underMouse) const {
 void PointerInput::Lift(Screen& screen, Node* node) {
   if (lifted_ && !InTree(screen.Root(), lifted_)) lifted_ = nullptr;  // gone, with its screen or its card
   if (node == lifted_) return;
-  if (lifted_) lifted_->SetState(kHoverState, false);
+  // Only a node still lifted comes down: a node made since in the place of one gone is not.
+  if (lifted_) {
+    const auto on = lifted_->states.find(kHoverState);
+    if (on != lifted_->states.end() && on->second) lifted_->SetState(kHoverState, false);
+  }
   lifted_ = node;
   if (lifted_) lifted_->SetState(kHoverState, true);
 }

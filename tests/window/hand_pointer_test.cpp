@@ -136,6 +136,21 @@ TEST_F(HandPointerTest, MovingAlongTheHandLiftsOneCardAtATimeAndAPressSetsItDown
   EXPECT_GT(PoseOf(second.tween).dy, 0) << "and rises again under the resting mouse";
 }
 
+TEST_F(HandPointerTest, OnlyACardStillLiftedIsSetDownWhenTheMouseLeaves) {
+  // As a card made in the place of one played from under the mouse: it was never lifted, and must
+  // not be set down from a lift it never had.
+  StartWithTenCards();
+  Node& card = CardNode("Left", 0);
+  MouseTo(Centre(card));
+  Frames(30);
+  card.SetState("isHover", false);
+  Frames(30);
+  ASSERT_EQ(PoseOf(card.tween).dy, 0);
+  MouseTo({0, 300});
+  Frames(2);
+  EXPECT_EQ(PoseOf(card.tween).dy, 0) << "no jump up to come down again";
+}
+
 TEST_F(HandPointerTest, AFingerLiftsNothing) {
   StartWithTenCards();
   Node& card = CardNode("Left", 0);
