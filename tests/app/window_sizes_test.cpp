@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/window/window_settings.hpp"
+#include "tests/support/png_size.hpp"
 #include "tests/support/test_folder.hpp"
 
 namespace dw {
@@ -47,13 +48,7 @@ class ChosenWindowTest : public testing::Test {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_EQ(Errors().find("\"ok\":false"), std::string::npos) << Errors();
   }
-  WindowSize ShotSize() {
-    std::ifstream in(dir() / "shot.png", std::ios::binary);
-    unsigned char header[24] = {};
-    in.read(reinterpret_cast<char*>(header), sizeof header);
-    auto number = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
-    return {number(16), number(20)};
-  }
+  WindowSize ShotSize() { return testing_support::PngSize(dir() / "shot.png"); }
   const fs::path& dir() const { return folder_.Path(); }
 
   testing_support::TestFolder folder_{"dreamward-chosenwindow"};

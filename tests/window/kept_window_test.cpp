@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/window/window_settings.hpp"
+#include "tests/support/png_size.hpp"
 #include "tests/support/test_folder.hpp"
 
 namespace dw {
@@ -34,14 +35,7 @@ class KeptWindowTest : public testing::Test {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_EQ(Errors().find("\"ok\":false"), std::string::npos) << Errors();
   }
-  // The width and height of a PNG, from its header.
-  WindowSize ShotSize(const char* file) {
-    std::ifstream in(dir() / file, std::ios::binary);
-    unsigned char header[24] = {};
-    in.read(reinterpret_cast<char*>(header), sizeof header);
-    auto number = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
-    return {number(16), number(20)};
-  }
+  WindowSize ShotSize(const char* file) { return testing_support::PngSize(dir() / file); }
   const fs::path& dir() const { return folder_.Path(); }
 
   testing_support::TestFolder folder_{"dreamward-keptwindow"};
