@@ -119,7 +119,7 @@ FaceNumbers::FaceNumbers(const XCardDate& ori) {
 }
 
 bool FaceNumbers::Show(const XCardDate& live, LiveFace& face) {
-  bool changed = shown_.size() != slots_.size() || pieces_.empty();
+  bool changed = !written_;  // a face with no live number is still written once
   shown_.resize(slots_.size());
   for (size_t i = 0; i < slots_.size(); ++i) {
     const int now = Read(live, slots_[i]);
@@ -127,6 +127,7 @@ bool FaceNumbers::Show(const XCardDate& live, LiveFace& face) {
     shown_[i] = now;
   }
   if (!changed) return false;
+  written_ = true;
   face = {};
   for (size_t i = 0; i < slots_.size(); ++i) {
     face.text += pieces_[i];

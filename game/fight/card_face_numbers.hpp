@@ -31,7 +31,7 @@ class FaceNumbers {
   // it is, when the numbers are the ones the last call wrote.
   bool Show(const XCardDate& live, LiveFace& face);
   // The next Show writes the face whatever it wrote before.
-  void Forget() { shown_.clear(); }
+  void Forget() { written_ = false; }
 
   enum class Field { Dam, Arm, PValue, EValue };
   struct Slot {
@@ -45,6 +45,7 @@ class FaceNumbers {
   std::vector<std::string> pieces_;  // one more than the slots: text, number, text, ...
   std::vector<Slot> slots_;
   std::vector<int> shown_;
+  bool written_ = false;
 };
 
 }  // namespace dw

@@ -116,6 +116,9 @@ TEST_F(CardFaceNumbersTest, NumbersOfOtherKindsOrUnknownAmountsStayAsWritten) {
   EXPECT_EQ(LiveTease(record, live).text, "抽[2]张牌，造成[9]点伤害，[11]点伤害，[x]点伤害");
   record.CardTease = "造成[6]点伤害[";
   EXPECT_EQ(LiveTease(record, live).text, "造成[11]点伤害[");
+  // A face without a single live number is still shown (it was left blank).
+  record.CardTease = "[编织][3]层，进入杀戮之梦，抽[1]张牌";
+  EXPECT_EQ(LiveTease(record, live).text, "[编织][3]层，进入杀戮之梦，抽[1]张牌");
 }
 
 TEST_F(CardFaceNumbersTest, AStateNamedBeforeItsNumberShowsItsLiveAmount) {
