@@ -36,7 +36,7 @@ const char* UsageText() {
          "  --frames N       draw N frames, then end\n"
          "  --screenshot PNG with --frames N (default 1): save the last frame as PNG\n"
          "  --script FILE    driver commands run before the first frame (to show any state)\n"
-         "  keys: Esc closes the topmost panel, F11 switches full screen\n";
+         "  keys: Esc closes the topmost panel (or opens the menu), F11 switches full screen\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
