@@ -68,15 +68,18 @@ TEST_F(UnaffordableTest, APriceJustOutOfReachGreysTheControlAndItsClickOnlySaysW
       const GlobalDate global = Global();
 
       Rng().Script({0, 0, 0, 0, 0, 0, 0, 0});
+      // A bought shop card leaves the screen: the notice is looked up from its panel ("Canvas/PANEL").
+      const std::string path = p.control;
+      Node& holder = At(path.substr(0, path.find('/', path.find('/') + 1)));
       std::string error;
       EXPECT_TRUE(Screen().Click(control, error)) << error;
       if (pays) {
         EXPECT_EQ(p.value(Run(), Global()), value - p.paid);
-        EXPECT_EQ(Refusal(control), "");
+        EXPECT_EQ(Refusal(holder), "");
       } else {
         EXPECT_EQ(Run(), run);
         EXPECT_EQ(Global(), global);
-        EXPECT_EQ(Refusal(control), p.why);
+        EXPECT_EQ(Refusal(holder), p.why);
       }
     }
   }
