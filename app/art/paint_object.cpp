@@ -466,21 +466,4 @@ void PaintEvent(Easel& e, const Looks& looks, const std::string& name, const std
   Mist(e, 0.7f, 1.0f, Mix(tint, palette::kDusk, 0.5f), 0.3f);
 }
 
-void PaintIcon(Easel& e, const Looks& looks, const std::string& name, const std::string& kind) {
-  // Props carry "道具:NAME": their sign is their own name's.
-  const bool prop = kind.rfind("道具:", 0) == 0;
-  const std::string shown = prop ? kind.substr(std::string("道具:").size()) : name;
-  const Rgb rim = prop ? Rgb{0.7f, 0.78f, 0.9f} : kind == "通用" ? Rgb{0.9f, 0.75f, 0.4f} : looks.Pool(kind).accent;
-  const Point c = e.At(0.5f, 0.5f);
-  const float r = e.unit * 0.46f;
-  Fill(e.canvas, Circle(c, r), Paint::Linear({c.x - r, c.y - r}, Lighter(rim, 0.4f), {c.x + r, c.y + r}, Darker(rim, 0.45f)), 1.2f);
-  Fill(e.canvas, Circle(c, r * 0.86f), Paint::Radial({c.x - r * 0.3f, c.y - r * 0.35f}, r * 1.3f, Mix(palette::kDusk, rim, 0.3f), palette::kNight), 1.2f);
-  Fill(e.canvas, Ring(c, r * 0.78f, r * 0.015f), Paint::Solid(rim, 0.45f), 1);
-  const std::string object = looks.Object(shown);
-  if (object.empty()) DrawGlyph(e, looks.TellingGlyph(shown), c, r * 0.85f, Paint::Linear({c.x, c.y - r * 0.5f}, Lighter(rim, 0.7f), {c.x, c.y + r * 0.5f}, rim), 1.5f);
-  else PaintObject(e, object, rim, looks.TellingGlyph(shown), {0.2f, 0.2f, 0.8f, 0.8f});
-  // The plate's shine.
-  Fill(e.canvas, Minus(Circle(c, r * 0.84f), Circle({c.x + r * 0.2f, c.y + r * 0.25f}, r * 0.9f)), Paint::Solid({1, 1, 1}, 0.08f), 2);
-}
-
 }  // namespace dw::art
