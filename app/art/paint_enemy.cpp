@@ -1,9 +1,11 @@
-// Figures of battle: a dark silhouette by the name's keywords, lit at its edge by the colour of
-// its domain, with eyes or a core that glow; transparent around it.
+// Figures of battle: a body plan by the name's keywords, stood, coloured and dressed by the name's
+// own traits, lit at its edge by the colour of its domain, with eyes or a core that glow;
+// transparent around it.
 #include <cmath>
 #include <functional>
 #include <map>
 
+#include "app/art/enemy_traits.hpp"
 #include "app/art/painters.hpp"
 
 namespace dw::art {
@@ -201,17 +203,27 @@ const std::map<std::string, Maker>& Makers() {
 }  // namespace
 
 void PaintEnemy(Easel& e, const Looks& looks, const std::string& name, const std::string& tower) {
-  const Rgb colour = looks.Domain(tower, name);
+  const Rgb domain = looks.Domain(tower, name);
+  const EnemyTraits traits = TraitsOf(e.seed, domain);
   const auto it = Makers().find(looks.Silhouette(name));
-  const Silhouette s = (it == Makers().end() ? Wraith : it->second)(e);
-  // The dark body, light on its upper left edge, then a halo of the domain's colour close behind it.
-  Fill(e.canvas, s.body, Paint::Linear(e.At(0.3f, 0.1f), Mix(palette::kDusk, colour, 0.35f), e.At(0.7f, 0.95f), palette::kInk).Mottled(0.18f, e.unit / 10, e.NextSeed()), 1.2f);
-  RimLight(e.canvas, Lighter(colour, 0.25f), -0.7f, -0.7f, e.unit * 0.03f, 0.6f);
-  Glow(e.canvas, s.body, Mix(colour, palette::kViolet, 0.3f), e.unit * 0.06f, 0.35f, Blend::Under);
-  for (Point eye : s.eyes) {
-    const float r = e.unit * s.eyeSize;
-    Glow(e.canvas, Circle(eye, r), colour, r * 3, 0.6f);
-    Fill(e.canvas, Circle(eye, r), Paint::Radial(eye, r, {1, 1, 1}, Lighter(colour, 0.3f)), 1);
+  const Silhouette plain = (it == Makers().end() ? Wraith : it->second)(e);
+  const Shape body = Posed(plain.body, traits, e.w, e.h);
+  std::vector<Point> eyes;
+  for (Point eye : plain.eyes) eyes.push_back(PosedPoint(eye, traits, e.w, e.h));
+  // The features sit on the head: above the eyes, or at the body's top when it has none.
+  Point head = eyes.empty() ? Point{(body.bounds.x0 + body.bounds.x1) / 2, body.bounds.y0 + e.unit * 0.1f} : Point{};
+  for (Point eye : eyes) head = {head.x + eye.x / static_cast<float>(eyes.size()), head.y + eye.y / static_cast<float>(eyes.size())};
+  const Shape features = Features(traits, e, {head.x, head.y - e.unit * 0.06f * traits.scale});
+  // The body in its own colour, lit from the upper left and darkening to the ground, then its
+  // features, then a halo of the tower's colour close behind it all.
+  Fill(e.canvas, body, Paint::Linear(e.At(0.3f, 0.1f), Lighter(traits.body, 0.15f), e.At(0.7f, 0.95f), Darker(traits.body, 0.75f)).Mottled(0.18f, e.unit / 10, e.NextSeed()), 1.2f);
+  Fill(e.canvas, features, Paint::Linear(e.At(0.3f, 0.1f), traits.accent, e.At(0.7f, 0.9f), Darker(traits.accent, 0.5f)), 1);
+  RimLight(e.canvas, Lighter(domain, 0.25f), -0.7f, -0.7f, e.unit * 0.03f, 0.6f);
+  Glow(e.canvas, Union(body, features), Mix(domain, palette::kViolet, 0.3f), e.unit * 0.04f, 0.3f, Blend::Under);
+  for (Point eye : eyes) {
+    const float r = e.unit * plain.eyeSize * traits.scale;
+    Glow(e.canvas, Circle(eye, r), traits.accent, r * 3, 0.6f);
+    Fill(e.canvas, Circle(eye, r), Paint::Radial(eye, r, {1, 1, 1}, Lighter(traits.accent, 0.3f)), 1);
   }
 }
 
