@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 
 #include "app/art/painters.hpp"
 
@@ -21,6 +22,7 @@ struct Emblem {
   std::string object, badge;
   Plate plate;
   Corner corner;
+  std::optional<Rgb> colour = {};  // the object's own colour where the plate's would belie it
 };
 
 // Names the game ships: the relics (by picture) and the props (by their own name).
@@ -33,7 +35,7 @@ const std::map<std::string, Emblem>& Emblems() {
       {"施予灾厄", {"shadow", "shard", Square, LowerLeft}},     {"定时波动", {"waves", "clock", Octagon, UpperLeft}},
       {"不再静默", {"phone", "whisper", Round, LowerLeft}},     {"远方的救赎", {"lamp", "waves", Hexagon, UpperRight}},
       {"急速适应", {"feather", "pill", Shield, LowerRight}},     {"无限贮藏", {"box", "book", Diamond, UpperLeft}},
-      {"升格", {"sun", "stairs", Square, LowerRight}},          {"不死鸟", {"crane", "campfire", Octagon, LowerLeft}},
+      {"升格", {"sun", "stairs", Square, LowerRight}},          {"不死鸟", {"crane", "campfire", Octagon, LowerLeft, Rgb{0.95f, 0.42f, 0.15f}}},
       {"疯狂末路", {"mask", "shard", Round, UpperRight}},        {"永续狂想", {"eye", "heart", Hexagon, LowerRight}},
       {"共时狂热", {"gear", "sun", Shield, LowerLeft}},          {"苦痛登阶", {"tarot", "stairs", Diamond, UpperRight}},
       {"毁灭化身", {"figure", "shard", Square, UpperLeft}},      {"现世混淆", {"mirage", "moon", Octagon, LowerRight}},
@@ -129,7 +131,7 @@ void PaintIcon(Easel& e, const Looks& looks, const std::string& name, const std:
   if (emblem.object.empty())
     DrawGlyph(e, glyph, c, r * 0.85f, Paint::Linear({c.x, c.y - r * 0.5f}, Lighter(rim, 0.7f), {c.x, c.y + r * 0.5f}, rim), 1.5f);
   else
-    Clipped(e, inner, [&](Easel& on) { PaintObject(on, emblem.object, rim, glyph, {0.16f, 0.16f, 0.84f, 0.84f}); });
+    Clipped(e, inner, [&](Easel& on) { PaintObject(on, emblem.object, emblem.colour.value_or(rim), glyph, {0.16f, 0.16f, 0.84f, 0.84f}); });
   if (!emblem.badge.empty()) {
     const Point at = CornerAt(emblem.corner);
     const Point b = e.At(at.x, at.y);
