@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "app/art/board_pieces.hpp"
+
 #include "game/content/content.hpp"
 #include "game/title/characters.hpp"
 
@@ -84,6 +86,7 @@ Size DefaultSize(PictureKind kind) {
     case PictureKind::Character: return {250, 360};
     case PictureKind::EndScene: return {440, 540};
     case PictureKind::MapPoint: return {128, 128};
+    case PictureKind::BoardPiece: return {256, 168};
     case PictureKind::Empty: return {96, 72};
   }
   return {128, 128};
@@ -92,6 +95,7 @@ Size DefaultSize(PictureKind kind) {
 std::vector<ListedPicture> ListPictures(const Content& content) {
   Lister lister;
   for (const FixedPicture& fixed : kFixed) lister.Add(fixed.list, fixed.name, fixed.kind, fixed.context);
+  for (const std::string& piece : BoardPieceNames()) lister.Add("UIPics", piece, PictureKind::BoardPiece, piece);
   for (const Character& character : Characters()) {
     lister.Add("CardPics", character.Pic, PictureKind::Character, character.Name);
     lister.Add("CharPics", character.Name, PictureKind::Portrait, "");  // the battle's pair, by their pools' names

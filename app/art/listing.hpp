@@ -24,6 +24,7 @@ enum class PictureKind {
   Character,   // one of the six a run's pair is chosen from
   EndScene,    // the death screen's companion scene
   MapPoint,    // a point of the tower map
+  BoardPiece,  // a dice board's cell or marker, a mini-game's field, zone or star
   Empty,       // the empty ally figure
 };
 

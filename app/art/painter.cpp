@@ -36,6 +36,10 @@ Canvas PaintPicture(const ListedPicture& picture, const Looks& looks, const Glyp
       PaintMapPoint(e, picture.context);
       opaque = false;
       break;
+    case PictureKind::BoardPiece:
+      PaintBoardPiece(e, picture.context);
+      opaque = false;
+      break;
     case PictureKind::Empty:
       PaintEmpty(e);
       opaque = false;

@@ -29,6 +29,8 @@ void PaintIcon(Easel& easel, const Looks& looks, const std::string& name, const 
 void PaintCharacter(Easel& easel, const Looks& looks, const std::string& pool);
 void PaintEndScene(Easel& easel, const Looks& looks, const std::string& name);
 void PaintMapPoint(Easel& easel, const std::string& what);
+// A dice board's or a mini-game's piece by its name (board_pieces.hpp).
+void PaintBoardPiece(Easel& easel, const std::string& what);
 void PaintEmpty(Easel& easel);
 
 // The objects' shared hand (paint_object.cpp, paint_fixtures.cpp, paint_places.cpp).

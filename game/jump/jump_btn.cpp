@@ -1,5 +1,7 @@
 #include "game/jump/jump_btn.hpp"
 
+#include <iterator>
+
 #include "engine/random.hpp"
 #include "game/content/all_res.hpp"
 #include "game/dialogue/chose_con.hpp"
@@ -14,6 +16,8 @@ constexpr const char* kStartText = "时间节点";
 constexpr const char* kBossDiaText = "时间逝去";
 
 enum PicKind { kPlain = 0, kStartOrPool = 1, kBuild = 2, kDia = 3, kFight = 4 };
+// The painted tile of each kind (list UIPics), over the kind's colour.
+constexpr const char* kCellPictures[] = {"cell_plain", "cell_start", "cell_build", "cell_dia", "cell_fight"};
 
 // What a cell shows of its content: a fight names the middle enemy of its group, not the group.
 std::string ShownName(const JumpDate& content) {
@@ -39,7 +43,10 @@ JumpBtn::JumpBtn(dw::JumpCon& jumpCon, Node& view) : JumpCon(jumpCon), View(view
 JumpBtn* JumpBtnOf(const Node& node) { return node.Get<JumpBtn>(); }
 
 void JumpBtn::SetPic(int kind) {
-  if (Pic && static_cast<size_t>(kind) < JumpCon.Pics.size()) Pic->color = JumpCon.Pics[static_cast<size_t>(kind)];
+  if (!Pic) return;
+  const size_t at = static_cast<size_t>(kind);
+  if (at < JumpCon.Pics.size()) Pic->color = JumpCon.Pics[at];
+  if (at < std::size(kCellPictures)) Pic->picture = kCellPictures[at];
 }
 
 void JumpBtn::SelfClear() {

@@ -20,7 +20,7 @@ namespace {
 
 bool Transparent(PictureKind kind) {
   return kind == PictureKind::Portrait || kind == PictureKind::Enemy || kind == PictureKind::Inset ||
-         kind == PictureKind::Icon || kind == PictureKind::MapPoint || kind == PictureKind::Empty;
+         kind == PictureKind::Icon || kind == PictureKind::MapPoint || kind == PictureKind::BoardPiece || kind == PictureKind::Empty;
 }
 
 // A quarter of the kind's size: the painters draw in fractions of the canvas, so small is enough.
