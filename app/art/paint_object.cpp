@@ -454,16 +454,4 @@ void PaintInset(Easel& e, const Looks& looks, const std::string& name) {
   PaintObject(e, looks.Object(name), Mix(tint, palette::kViolet, 0.3f), looks.TellingGlyph(name), {0.3f, 0.1f, 0.7f, 0.9f});
 }
 
-void PaintEvent(Easel& e, const Looks& looks, const std::string& name, const std::string& tower) {
-  const Rgb tint = looks.Domain(tower, name);
-  const SceneLook scene{Mix(palette::kDusk, tint, 0.25f), palette::kNight, tint, "void"};
-  Wash(e.canvas, Paint::Radial(e.At(0.5f, 0.42f), e.unit * 0.85f, Mix(scene.sky, tint, 0.25f), palette::kInk));
-  Stars(e, 18, 0, 0.6f, Mix(palette::kMoon, tint, 0.3f));
-  // The ground the object rests on, and a beam of light over it.
-  Fill(e.canvas, Ellipse(e.At(0.5f, 0.78f), e.w * 0.4f, e.h * 0.08f), Paint::Radial(e.At(0.5f, 0.78f), e.w * 0.4f, Mix(tint, palette::kDusk, 0.5f), palette::kInk, 0.7f, 0), 4);
-  Fill(e.canvas, Polygon({e.At(0.44f, 0), e.At(0.56f, 0), e.At(0.75f, 0.8f), e.At(0.25f, 0.8f)}), Paint::Linear(e.At(0.5f, 0), tint, e.At(0.5f, 0.8f), tint, 0.12f, 0.02f), e.unit * 0.04f);
-  PaintObject(e, looks.Object(name), tint, looks.TellingGlyph(name), {0.2f, 0.2f, 0.8f, 0.8f});
-  Mist(e, 0.7f, 1.0f, Mix(tint, palette::kDusk, 0.5f), 0.3f);
-}
-
 }  // namespace dw::art
