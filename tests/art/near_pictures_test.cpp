@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -112,6 +114,25 @@ std::optional<Thumbnail> LoadThumbnail(const std::filesystem::path& file) {
   return thumbnail;
 }
 
+// Decoding the files is most of the work: it is shared among the machine's cores.
+std::vector<std::pair<std::filesystem::path, std::optional<Thumbnail>>> LoadFolder(const std::filesystem::path& folder) {
+  std::vector<std::pair<std::filesystem::path, std::optional<Thumbnail>>> loaded;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".png") loaded.emplace_back(entry.path(), std::nullopt);
+  if (loaded.empty()) return loaded;
+  // The first on this thread alone: the library readies its decoders on first use, unguarded.
+  loaded[0].second = LoadThumbnail(loaded[0].first);
+  std::atomic<std::size_t> next = 1;
+  auto work = [&] {
+    for (std::size_t i = next++; i < loaded.size(); i = next++) loaded[i].second = LoadThumbnail(loaded[i].first);
+  };
+  std::vector<std::thread> helpers(std::max(1u, std::thread::hardware_concurrency()) - 1);
+  for (std::thread& helper : helpers) helper = std::thread(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  return loaded;
+}
+
 // One person under two names the game itself joins: a character's pool name and the name her
 // description gives her, whose dialogue lines show her own picture.
 std::set<std::pair<std::string, std::string>> OnePersonPairs() {
@@ -145,19 +166,21 @@ TEST(NearPictures, PaintedFoldersStayWithinTheirCeilings) {
   EXPECT_GE(onePerson.size(), 6u) << "each of the six characters has her own name's picture";
   std::ostringstream summary;
   for (const auto& [folder, limit] : limits.at("Folders").items()) {
+    const auto loaded = LoadFolder(painted / folder);
     std::vector<NamedThumbnail> pictures;
-    for (const auto& entry : std::filesystem::directory_iterator(painted / folder)) {
-      if (entry.path().extension() != ".png") continue;
-      const auto thumbnail = LoadThumbnail(entry.path());
-      ASSERT_TRUE(thumbnail) << entry.path() << " does not load";
-      pictures.push_back({entry.path().stem().string(), *thumbnail});
+    for (const auto& [file, thumbnail] : loaded) {
+      ASSERT_TRUE(thumbnail) << file << " does not load";
+      pictures.push_back({file.stem().string(), *thumbnail});
     }
     ASSERT_FALSE(pictures.empty()) << folder << " holds no pictures";
     std::vector<NearPair> pairs = NearPairs(pictures);
-    std::erase_if(pairs, [&](const NearPair& p) { return onePerson.contains({p.first, p.second}); });
+    const bool sharedFaces = limit.value("OnePersonMayShare", false);
+    const auto onePersonCount = std::erase_if(
+        pairs, [&](const NearPair& p) { return sharedFaces && onePerson.contains({p.first, p.second}); });
     const int count = static_cast<int>(pairs.size()), ceiling = limit.at("Ceiling"), target = limit.at("Target");
     summary << folder << ": " << count << " near-identical pairs among " << pictures.size() << " (ceiling " << ceiling
-            << ", " << std::max(0, count - target) << " above the target " << target << ")\n";
+            << ", " << std::max(0, count - target) << " above the target " << target << "; " << onePersonCount
+            << " of one person left out)\n";
     if (count <= ceiling) continue;
     std::ostringstream closest;
     for (std::size_t i = 0; i < std::min<std::size_t>(pairs.size(), 10); ++i)
