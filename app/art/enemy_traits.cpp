@@ -63,34 +63,34 @@ Shape Posed(const Shape& shape, const EnemyTraits& t, float w, float h) {
           {a.x - reach, a.y, c.x + reach, c.y}};
 }
 
-Shape Features(const EnemyTraits& t, const Easel& e, Point top) {
+Shape Features(const EnemyTraits& t, const Easel& e, Point top, Point eyes) {
   std::vector<Shape> parts;
-  const float u = e.unit;
+  const float u = e.unit * t.scale;
   for (int i = 0; i < t.horns; ++i)
     for (float side : {-1.0f, 1.0f}) {
       const float x = top.x + side * u * (0.05f + 0.04f * static_cast<float>(i));
-      parts.push_back(Stroke(Bezier({x, top.y + u * 0.02f}, {x + side * u * 0.06f, top.y - u * 0.04f}, {x + side * u * 0.1f, top.y - u * 0.08f},
+      parts.push_back(Stroke(Bezier({x, top.y + u * 0.02f}, {x + side * u * 0.06f, top.y - u * 0.03f}, {x + side * u * 0.1f, top.y - u * 0.08f},
                                     {x + side * u * (0.06f + 0.03f * static_cast<float>(i)), top.y - u * 0.15f}, 10),
                              u * 0.03f, u * 0.006f));
     }
   if (t.crown) {
-    std::vector<Point> corners = {{top.x - u * 0.1f, top.y}, {top.x + u * 0.1f, top.y}};
+    std::vector<Point> corners = {{top.x - u * 0.1f, top.y + u * 0.02f}, {top.x + u * 0.1f, top.y + u * 0.02f}};
     for (int i = 4; i >= 0; --i) {
       const float x = top.x - u * 0.1f + u * 0.05f * static_cast<float>(i);
       corners.push_back({x, top.y - u * (i % 2 ? 0.05f : 0.1f)});
     }
     parts.push_back(Polygon(corners));
   }
-  if (t.halo) parts.push_back(Ring({top.x, top.y - u * 0.06f}, u * 0.11f, u * 0.018f));
+  if (t.halo) parts.push_back(Ring({top.x, top.y - u * 0.07f}, u * 0.1f, u * 0.018f));
   for (int i = 0; i < t.spikes; ++i) {
-    const float y = top.y + u * (0.12f + 0.07f * static_cast<float>(i)), x = top.x + u * 0.16f;
+    const float y = eyes.y + u * (0.06f + 0.07f * static_cast<float>(i)), x = eyes.x + u * 0.16f;
     parts.push_back(Polygon({{x, y}, {x + u * 0.1f, y - u * 0.03f}, {x, y + u * 0.05f}}));
   }
   for (int i = 0; i < t.orbs; ++i) {
     const float a = -2.6f + 1.1f * static_cast<float>(i);
-    parts.push_back(Circle({e.w * 0.5f + std::cos(a) * u * 0.4f, e.h * 0.5f + std::sin(a) * u * 0.4f}, u * 0.035f));
+    parts.push_back(Circle({e.w * 0.5f + std::cos(a) * e.unit * 0.4f, e.h * 0.5f + std::sin(a) * e.unit * 0.4f}, e.unit * 0.035f));
   }
-  if (t.band) parts.push_back(RoundRect({top.x - u * 0.11f, top.y + u * 0.08f, top.x + u * 0.11f, top.y + u * 0.11f}, u * 0.01f));
+  if (t.band) parts.push_back(RoundRect({eyes.x - u * 0.09f, eyes.y + u * 0.03f, eyes.x + u * 0.09f, eyes.y + u * 0.055f}, u * 0.01f));
   if (parts.empty()) return {[](float, float) { return 1e9f; }, {0, 0, 0, 0}};
   return Union(std::move(parts));
 }

@@ -29,7 +29,8 @@ Shape Posed(const Shape& shape, const EnemyTraits& traits, float w, float h);
 // Where the point `p` of the unposed body stands once posed.
 Point PosedPoint(Point p, const EnemyTraits& traits, float w, float h);
 
-// The features the traits name, around a body whose top is at `top` (fractions of the canvas).
-Shape Features(const EnemyTraits& traits, const Easel& e, Point top);
+// The features the traits name: horns, a crown or a halo on the head's `top`, a band below its
+// `eyes`, spines down its back, sparks around it.
+Shape Features(const EnemyTraits& traits, const Easel& e, Point top, Point eyes);
 
 }  // namespace dw::art

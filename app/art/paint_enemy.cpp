@@ -1,6 +1,7 @@
 // Figures of battle: a body plan by the name's keywords, stood, coloured and dressed by the name's
 // own traits, lit at its edge by the colour of its domain, with eyes or a core that glow;
 // transparent around it.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -51,12 +52,16 @@ Silhouette Girl(Easel& e) {
 
 Silhouette Core(Easel& e) {
   const Point c = e.At(0.5f, 0.5f);
-  std::vector<Shape> parts = {Circle(c, e.unit * 0.22f)};
-  for (int i = 0; i < 8; ++i) {
-    const float a = static_cast<float>(i) * 0.785f;
-    parts.push_back(RoundRect({c.x + std::cos(a) * e.unit * 0.26f - 8, c.y + std::sin(a) * e.unit * 0.26f - 8, c.x + std::cos(a) * e.unit * 0.26f + 8, c.y + std::sin(a) * e.unit * 0.26f + 8}, 2));
+  // Each core its own count of plates at its own turn and reach, inside a ring of its own width.
+  std::vector<Shape> parts = {Circle(c, e.unit * e.Draw(0.17f, 0.23f))};
+  const int plates = 4 + static_cast<int>(e.Draw(0, 6.99f));
+  const float turn = e.Draw(0, 1.6f), reach = e.unit * e.Draw(0.24f, 0.3f), side = e.unit * e.Draw(0.02f, 0.05f);
+  for (int i = 0; i < plates; ++i) {
+    const float a = turn + static_cast<float>(i) * 6.2832f / static_cast<float>(plates);
+    const Point p{c.x + std::cos(a) * reach, c.y + std::sin(a) * reach};
+    parts.push_back(RoundRect({p.x - side, p.y - side, p.x + side, p.y + side}, 2));
   }
-  parts.push_back(Ring(c, e.unit * 0.36f, e.unit * 0.025f));
+  parts.push_back(Ring(c, e.unit * e.Draw(0.33f, 0.4f), e.unit * e.Draw(0.015f, 0.04f)));
   return {Union(std::move(parts)), {c}, 0.08f};
 }
 
@@ -210,10 +215,17 @@ void PaintEnemy(Easel& e, const Looks& looks, const std::string& name, const std
   const Shape body = Posed(plain.body, traits, e.w, e.h);
   std::vector<Point> eyes;
   for (Point eye : plain.eyes) eyes.push_back(PosedPoint(eye, traits, e.w, e.h));
-  // The features sit on the head: above the eyes, or at the body's top when it has none.
-  Point head = eyes.empty() ? Point{(body.bounds.x0 + body.bounds.x1) / 2, body.bounds.y0 + e.unit * 0.1f} : Point{};
-  for (Point eye : eyes) head = {head.x + eye.x / static_cast<float>(eyes.size()), head.y + eye.y / static_cast<float>(eyes.size())};
-  const Shape features = Features(traits, e, {head.x, head.y - e.unit * 0.06f * traits.scale});
+  // The head is where the eyes are (the body's middle top when it has none); its top is the
+  // body's first inked point straight above it, low enough that a crown or horns stay on the canvas.
+  Point eyesAt = eyes.empty() ? Point{(body.bounds.x0 + body.bounds.x1) / 2, body.bounds.y0 + e.unit * 0.1f} : Point{};
+  for (Point eye : eyes) eyesAt = {eyesAt.x + eye.x / static_cast<float>(eyes.size()), eyesAt.y + eye.y / static_cast<float>(eyes.size())};
+  Point top = eyesAt;
+  for (float y = 0; y < eyesAt.y; y += e.unit * 0.01f)
+    if (body.distance(eyesAt.x, y) < 0) {
+      top.y = std::max(y, e.unit * 0.16f);
+      break;
+    }
+  const Shape features = Features(traits, e, top, eyesAt);
   // The body in its own colour, lit from the upper left and darkening to the ground, then its
   // features, then a halo of the tower's colour close behind it all.
   Fill(e.canvas, body, Paint::Linear(e.At(0.3f, 0.1f), Lighter(traits.body, 0.15f), e.At(0.7f, 0.95f), Darker(traits.body, 0.75f)).Mottled(0.18f, e.unit / 10, e.NextSeed()), 1.2f);
