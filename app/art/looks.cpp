@@ -155,7 +155,8 @@ bool ParseLooks(const std::string& text, Looks& looks, std::string& error) {
     ReadMap(root, "portraits", read.portraits, [](const json& entry, const std::string& w) {
       const json& e = AnObject(entry, w);
       return PortraitLook{Colour(e, "hair", w), Colour(e, "skin", w), Colour(e, "eyes", w), Colour(e, "clothes", w),
-                          Colour(e, "accent", w), Text(e, "hairStyle", w, "long"), Text(e, "accessory", w, "none")};
+                          Colour(e, "accent", w), Text(e, "hairStyle", w, "long"), Text(e, "accessory", w, "none"),
+                          Text(e, "mood", w, "calm")};
     });
     ReadMap(root, "scenes", read.scenes, [](const json& entry, const std::string& w) {
       const json& e = AnObject(entry, w);

@@ -21,6 +21,7 @@ struct PortraitLook {
   std::string hairStyle = "long";  // short, bob, long, bun, wild, old
   std::string accessory;           // lamp, cards, halo, snake, clock, branch, talisman, glasses, veil,
                                    // horns, sword, nursecap, coat, shadow, ribbon, hat, or none
+  std::string mood = "calm";       // calm, smile, grin, stern, sad, sleepy: the eyes, brows and mouth
 };
 
 struct SceneLook {

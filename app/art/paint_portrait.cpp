@@ -16,6 +16,25 @@ struct Figure {
   float bottom;       // the canvas's bottom
 };
 
+// How a mood sets the face: the upper lid's fall over the eye (0 open, 1 shut), the brows' inner
+// ends raised (+) or knitted down (-), the mouth's curve (+ a smile), its width and its opening.
+struct Mood {
+  const char* name;
+  float lid, brow, curve, width, open;
+};
+
+constexpr Mood kMoods[] = {
+    {"calm", 0.0f, 0.0f, 0.03f, 0.14f, 0.0f},   {"smile", 0.15f, 0.1f, 0.12f, 0.2f, 0.0f},
+    {"grin", 0.3f, -0.15f, 0.16f, 0.26f, 0.09f}, {"stern", 0.35f, -0.45f, -0.04f, 0.16f, 0.0f},
+    {"sad", 0.2f, 0.5f, -0.1f, 0.12f, 0.0f},     {"sleepy", 0.55f, 0.1f, 0.0f, 0.1f, 0.04f},
+};
+
+const Mood& MoodOf(const PortraitLook& look) {
+  for (const Mood& m : kMoods)
+    if (look.mood == m.name) return m;
+  return kMoods[0];
+}
+
 Figure Measure(const Easel& e, BustFrame f) {
   const float width = e.w * f.width;
   Figure g;
@@ -93,9 +112,17 @@ void Face(Easel& e, const Figure& g, const PortraitLook& look, bool shadow) {
   for (float side : {-1.0f, 1.0f})  // a warm blush
     Fill(e.canvas, Ellipse({g.head.x + side * g.rx * 0.5f, g.head.y + g.ry * 0.32f}, g.rx * 0.2f, g.ry * 0.09f),
          Paint::Solid({0.95f, 0.5f, 0.5f}, 0.22f), g.rx * 0.12f);
-  Fill(e.canvas, Stroke({{g.head.x - g.rx * 0.14f, g.head.y + g.ry * 0.6f}, {g.head.x, g.head.y + g.ry * 0.645f}, {g.head.x + g.rx * 0.14f, g.head.y + g.ry * 0.6f}},
+  const Mood& mood = MoodOf(look);
+  const float mx = g.head.x, my = g.head.y + g.ry * 0.62f, half = g.rx * mood.width;
+  const Rgb lips = Mix(Darker(look.skin, 0.5f), {0.7f, 0.3f, 0.3f}, 0.3f);
+  if (mood.open > 0)
+    Fill(e.canvas, Blob({{mx - half, my - g.ry * mood.curve * 0.3f}, {mx, my + g.ry * (mood.curve * 0.2f + mood.open * 0.3f)}, {mx + half, my - g.ry * mood.curve * 0.3f},
+                         {mx, my + g.ry * (mood.curve * 0.2f + mood.open * 1.6f)}}),
+         Paint::Solid(Darker(lips, 0.3f), 0.9f), 1);
+  Fill(e.canvas, Stroke(Bezier({mx - half, my - g.ry * mood.curve * 0.3f}, {mx - half * 0.4f, my + g.ry * mood.curve * 0.5f},
+                               {mx + half * 0.4f, my + g.ry * mood.curve * 0.5f}, {mx + half, my - g.ry * mood.curve * 0.3f}, 10),
                         g.rx * 0.035f),
-       Paint::Solid(Mix(Darker(look.skin, 0.5f), {0.7f, 0.3f, 0.3f}, 0.3f), 0.8f), 1);
+       Paint::Solid(lips, 0.85f), 1);
   Fill(e.canvas, Stroke({{g.head.x - g.rx * 0.04f, g.head.y + g.ry * 0.38f}, {g.head.x, g.head.y + g.ry * 0.42f}}, g.rx * 0.025f), Paint::Solid(Darker(look.skin, 0.3f), 0.5f), 1.5f);
 }
 
@@ -120,12 +147,19 @@ void Eyes(Easel& e, const Figure& g, const PortraitLook& look, bool shadow) {
     Fill(e.canvas, Stroke(Bezier({c.x - ew * 0.7f, c.y + eh * 0.95f}, {c.x - ew * 0.2f, c.y + eh * 1.1f}, {c.x + ew * 0.3f, c.y + eh * 1.1f}, {c.x + ew * 0.8f, c.y + eh * 0.85f}, 8),
                           g.rx * 0.015f),
          Paint::Solid(Darker(look.skin, 0.45f), 0.5f), 1);
-    // The upper lid and the brow.
-    Fill(e.canvas, Stroke(Bezier({c.x - ew * 1.15f, c.y - eh * 0.2f}, {c.x - ew * 0.5f, c.y - eh * 1.35f}, {c.x + ew * 0.5f, c.y - eh * 1.35f},
+    // The upper lid falls as far as the mood lets it, then the lash line along it and the brow.
+    const Mood& mood = MoodOf(look);
+    const float lid = eh * (1.35f - mood.lid * 2.2f);
+    if (mood.lid > 0)
+      Fill(e.canvas, Minus(Ellipse(c, ew * 1.05f, eh * 1.05f), RoundRect({c.x - ew * 1.2f, c.y - lid * 0.75f, c.x + ew * 1.2f, c.y + eh * 1.2f}, 0)),
+           Paint::Solid(Darker(look.skin, 0.06f)), 1);
+    Fill(e.canvas, Stroke(Bezier({c.x - ew * 1.15f, c.y - eh * 0.2f}, {c.x - ew * 0.5f, c.y - lid}, {c.x + ew * 0.5f, c.y - lid},
                                  {c.x + ew * 1.2f, c.y - eh * (side > 0 ? 0.1f : 0.3f)}, 12),
                           g.rx * 0.06f, g.rx * 0.03f),
          Paint::Solid(Darker(look.hair, 0.5f)), 1);
-    Fill(e.canvas, Stroke({{c.x - ew * 0.9f, c.y - eh * 2.3f}, {c.x + ew * 0.9f, c.y - eh * (side > 0 ? 2.5f : 2.1f)}}, g.rx * 0.04f, g.rx * 0.02f),
+    // The brow's inner end is the one nearer the nose: raised in sorrow, knitted down in anger.
+    const float inner = -side * ew * 0.9f, outer = side * ew * 0.9f;
+    Fill(e.canvas, Stroke({{c.x + inner, c.y - eh * (2.3f + mood.brow * 1.6f)}, {c.x + outer, c.y - eh * (2.3f - mood.brow * 0.4f)}}, g.rx * 0.045f, g.rx * 0.02f),
          Paint::Solid(Darker(look.hair, 0.3f), 0.8f), 1);
   }
 }
