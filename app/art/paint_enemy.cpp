@@ -37,6 +37,24 @@ Silhouette Human(Easel& e) {
           {e.At(0.46f, 0.25f), e.At(0.54f, 0.25f)}, 0.012f};
 }
 
+// A nurse: a cap on the head, pushing a wheelchair beside her.
+Silhouette Nurse(Easel& e) {
+  Silhouette s = Human(e);
+  s.body = Union({s.body, RoundRect({e.w * 0.41f, e.h * 0.1f, e.w * 0.59f, e.h * 0.16f}, e.unit * 0.02f),
+                  Stroke({e.At(0.7f, 0.5f), e.At(0.84f, 0.56f), e.At(0.84f, 0.78f)}, e.unit * 0.03f), Ring(e.At(0.86f, 0.84f), e.unit * 0.09f, e.unit * 0.025f),
+                  RoundRect({e.w * 0.78f, e.h * 0.7f, e.w * 0.97f, e.h * 0.76f}, e.unit * 0.01f)});
+  return s;
+}
+
+// A patient: stooped in a long gown, the drip on its stand at its side.
+Silhouette Patient(Easel& e) {
+  return {Union({Ellipse(e.At(0.44f, 0.3f), e.w * 0.09f, e.h * 0.1f),
+                 Blob({e.At(0.4f, 0.38f), e.At(0.56f, 0.4f), e.At(0.66f, 0.55f), e.At(0.7f, 0.95f), e.At(0.28f, 0.95f), e.At(0.3f, 0.5f)}),
+                 Stroke({e.At(0.18f, 0.95f), e.At(0.18f, 0.12f)}, e.unit * 0.025f), RoundRect({e.w * 0.12f, e.h * 0.14f, e.w * 0.24f, e.h * 0.28f}, e.unit * 0.03f),
+                 Stroke({e.At(0.18f, 0.28f), e.At(0.3f, 0.5f)}, e.unit * 0.01f)}),
+          {e.At(0.41f, 0.3f), e.At(0.48f, 0.31f)}, 0.011f};
+}
+
 Silhouette Witch(Easel& e) {
   Silhouette s = Human(e);
   s.body = Union({s.body, Polygon({e.At(0.26f, 0.19f), e.At(0.74f, 0.19f), e.At(0.56f, 0.14f), e.At(0.62f, 0.02f), e.At(0.46f, 0.13f)}),
@@ -198,7 +216,7 @@ Silhouette Flower(Easel& e) {
 
 const std::map<std::string, Maker>& Makers() {
   static const std::map<std::string, Maker> makers = {
-      {"wraith", Wraith}, {"human", Human},   {"witch", Witch},   {"girl", Girl},       {"core", Core},     {"wolf", Wolf},
+      {"wraith", Wraith}, {"human", Human}, {"nurse", Nurse}, {"patient", Patient},   {"witch", Witch},   {"girl", Girl},       {"core", Core},     {"wolf", Wolf},
       {"fox", Fox},       {"wing", Wing},     {"eye", EyeShape},  {"statue", Statue},   {"serpent", Serpent}, {"sun", Sun},
       {"tree", Tree},     {"egg", Egg},       {"angel", Angel},   {"amorphous", Amorphous}, {"spider", Spider}, {"worm", Worm},
       {"weapon", Weapon}, {"pillar", Pillar}, {"swarm", Swarm},   {"crane", Crane},     {"flower", Flower}};
