@@ -12,7 +12,7 @@ namespace dw::art {
 
 namespace {
 
-enum class Form { Cell, Ring, Pawn, Field, Zone, Portal, Star };
+enum class Form { Cell, Ring, Pawn, Field, Zone, Portal, Star, Needle };
 // The inlay of a cell's floor, so that kinds differ in more than their colour.
 enum class Inlay { None, Rays, Bricks, Dots, Slashes };
 
@@ -38,6 +38,7 @@ const std::map<std::string, PieceLook>& PieceLooks() {
       {"walker_pawn", {Form::Pawn, {1.0f, 0.84f, 0.42f}, "", ""}},
       {"stop_field", {Form::Field, {0.45f, 0.6f, 1.0f}, "ticks", ""}},
       {"stop_gold", {Form::Zone, {1.0f, 0.78f, 0.3f}, "", ""}},
+      {"stop_needle", {Form::Needle, {0.62f, 0.8f, 1.0f}, "", ""}},
       {"fly_strip", {Form::Field, {0.7f, 0.45f, 0.95f}, "lanes", ""}},
       {"fly_check", {Form::Zone, palette::kMoon, "", ""}},
       {"fly_start", {Form::Portal, {0.5f, 0.7f, 1.0f}, "out", ""}},
@@ -183,6 +184,17 @@ void Star(Easel& e, const PieceLook& look) {
   Glow(e.canvas, Circle(e.At(0.5f, 0.52f), e.unit * 0.06f), {1, 1, 0.95f}, e.unit * 0.12f, 0.9f);
 }
 
+// The stop bar's running marker: a glowing needle with a diamond head and foot, upright in its box.
+void Needle(Easel& e, const PieceLook& look) {
+  const Shape shaft = Box(e, 0.44f, 0.14f, 0.56f, 0.86f, 0.02f);
+  Glow(e.canvas, shaft, look.colour, e.unit * 0.25f, 0.6f);
+  Fill(e.canvas, shaft, Paint::Linear(e.At(0.44f, 0), Lighter(look.colour, 0.7f), e.At(0.56f, 0), look.colour), 1.2f);
+  for (const float y : {0.12f, 0.88f}) {
+    const Shape head = Polygon({e.At(0.5f, y - 0.11f), e.At(0.9f, y), e.At(0.5f, y + 0.11f), e.At(0.1f, y)});
+    Fill(e.canvas, head, Paint::Radial(e.At(0.5f, y), e.w * 0.4f, palette::kMoon, look.colour), 1.2f);
+  }
+}
+
 }  // namespace
 
 void PaintBoardPiece(Easel& e, const std::string& what) {
@@ -196,6 +208,7 @@ void PaintBoardPiece(Easel& e, const std::string& what) {
     case Form::Zone: Zone(e, look); break;
     case Form::Portal: Portal(e, look); break;
     case Form::Star: Star(e, look); break;
+    case Form::Needle: Needle(e, look); break;
   }
 }
 

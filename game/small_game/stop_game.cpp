@@ -18,6 +18,7 @@ constexpr int kDoubleFrom = 160;  // the top fifth pays twice
 
 void StopGame::Bind(Screen& screen, Node& game, Operations& operations) {
   slide = &screen.Need(game, "Bar/Slide");
+  needle = &screen.Need(game, "Bar/Slide/Needle");
   StopBtn = &screen.Need(game, "StopBtn");
   Prize = &screen.Need(game, "Prize");
   BindResult(screen, game, "StopGame");
@@ -30,6 +31,7 @@ void StopGame::Bind(Screen& screen, Node& game, Operations& operations) {
 void StopGame::GameLoad(const std::string& Which, int How) {
   End();
   slide->value = static_cast<float>(Con.links.random.Range(0, kStartBelow));
+  ShowNeedle();
   Begin(Which, How);
   StopBtn->interactable = true;
   Prize->text = "奖励[" + TarValue + "]" + std::to_string(Point) + "点，停在金色区域内翻倍";
@@ -41,6 +43,11 @@ void StopGame::Run() {
   if (!slide->Active()) return End();
   slide->value += 1;
   if (slide->value >= kWrapAt) slide->value = 0;
+  ShowNeedle();
+}
+
+void StopGame::ShowNeedle() {
+  needle->rect.x = (slide->value / kWrapAt - 0.5f) * slide->rect.w;
 }
 
 void StopGame::StopNow() {

@@ -27,10 +27,12 @@ class StopGame : public SmallGame {
   // Ends the game without paying (the player leaves, or another game loads).
   void End();
 
-  Node* slide = nullptr;  // the running bar
+  Node* slide = nullptr;   // the running bar
+  Node* needle = nullptr;  // the painted marker over the bar's knob, moved with its value
 
  private:
-  void Run();  // one frame of the bar
+  void Run();         // one frame of the bar
+  void ShowNeedle();  // puts the marker where the bar's value is
   Node* StopBtn = nullptr;
   Node* Prize = nullptr;  // tells what is at stake
   Clock::Handle running_ = 0;
