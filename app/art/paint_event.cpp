@@ -2,8 +2,10 @@
 // void) with its own light, and in it what the event is about, placed where the name puts it. The
 // stagings below give the events whose names alone do not tell their place and things; every other
 // event takes its place from its name's seed.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "app/art/painters.hpp"
 
@@ -40,7 +42,20 @@ constexpr std::array kStagings = {
     Staging{"墓碑", Place::Field, "", ""},                Staging{"新碑", Place::Field, "", ""},
     Staging{"病床", Place::Room, "", "bottle"},           Staging{"铜钱", Place::Void, "coin", "", 5},
     Staging{"脚印", Place::Shore, "", ""},                Staging{"回声", Place::Corridor, "", ""},
+    Staging{"楼梯", Place::Corridor, "", ""},
 };
+
+// The things found out of doors; every other thing is found inside, or in the dream's void.
+constexpr std::array<std::string_view, 25> kOutdoorThings = {
+    "campfire", "foxfire", "torii", "waves", "fog", "sandstorm", "city", "mirage", "tomb", "newtomb", "statues", "prints", "paws",
+    "furrow", "mushrooms", "spring", "pillar", "threads", "feather", "sun", "moon", "bones", "shells", "flower", "house"};
+
+// The place of an event no staging names: out of doors or inside as its thing is, which by its name's seed.
+Place PlaceOf(const std::string& object, std::uint32_t hash) {
+  constexpr std::array kOutside = {Place::Field, Place::Shore}, kInside = {Place::Room, Place::Corridor};
+  const bool outdoor = std::find(kOutdoorThings.begin(), kOutdoorThings.end(), object) != kOutdoorThings.end();
+  return (outdoor ? kOutside : kInside)[hash % 2];
+}
 
 const Staging* StagingOf(const std::string& name) {
   for (const Staging& s : kStagings)
@@ -131,7 +146,8 @@ void PaintOpen(Easel& e, const Stage& s) {
     for (int i = 0; i < 3; ++i) Mist(e, 0.1f + 0.25f * static_cast<float>(i), 0.45f + 0.25f * static_cast<float>(i), Mix(sky, palette::kMoon, 0.25f), 0.45f);
     return;
   }
-  Wash(e.canvas, Paint::Radial(e.At(s.lightX, 0.42f), e.unit * 0.85f, Mix(sky, s.tint, 0.25f), palette::kInk));
+  // The void takes the name's own colour, so that no two voids are one.
+  Wash(e.canvas, Paint::Radial(e.At(s.lightX, 0.42f), e.unit * 0.85f, Lighter(Mix(s.second, s.tint, 0.3f), 0.1f), palette::kInk));
   Stars(e, 18, 0, 0.6f, Mix(palette::kMoon, s.tint, 0.3f));
   const float top = s.lightX + (s.lightX < 0.5f ? -0.2f : 0.2f);
   Fill(e.canvas, Polygon({e.At(top - 0.06f, 0), e.At(top + 0.06f, 0), e.At(s.lightX + 0.25f, 0.8f), e.At(s.lightX - 0.25f, 0.8f)}),
@@ -154,11 +170,10 @@ void PaintPlace(Easel& e, const Stage& s) {
 void PaintEvent(Easel& e, const Looks& looks, const std::string& name, const std::string& tower) {
   const Staging* staging = StagingOf(name);
   const std::uint32_t h = NameHash(name);
-  constexpr std::array kPlaces = {Place::Room, Place::Corridor, Place::Field, Place::Shore, Place::Void};
-  const Stage stage{staging ? staging->place : kPlaces[h % kPlaces.size()], e.Draw(0.55f, 0.72f), e.Draw(0.2f, 0.8f),
+  const std::string object = staging && *staging->main ? staging->main : looks.Object(name);
+  const Stage stage{staging ? staging->place : PlaceOf(object, h), e.Draw(0.55f, 0.72f), e.Draw(0.2f, 0.8f),
                     looks.Domain(tower, name), FromHsv(static_cast<float>((h >> 8) % 360) / 360, 0.45f, 0.7f)};
   PaintPlace(e, stage);
-  const std::string object = staging && *staging->main ? staging->main : looks.Object(name);
   const std::string glyph = looks.TellingGlyph(name);
   // The thing stands on the floor or the ground, off the light's side; in the sky it floats.
   const float size = e.Draw(0.42f, 0.58f), cx = 1 - stage.lightX * 0.5f - 0.25f, foot = std::min(0.95f, stage.horizon + e.Draw(0.12f, 0.22f));
