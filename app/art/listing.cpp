@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/art/board_pieces.hpp"
+#include "app/art/card_traits.hpp"
 
 #include "game/content/content.hpp"
 #include "game/title/characters.hpp"
@@ -106,7 +107,7 @@ std::vector<ListedPicture> ListPictures(const Content& content) {
     for (const XCardDate& card : pool.AllCard) {
       const auto source = sources.find(card.CardName);
       const bool derived = pool.Name == "衍生" && source != sources.end();
-      lister.Add("CardPics", card.CardPic, PictureKind::Card, derived ? source->second : pool.Name);
+      lister.Add("CardPics", card.CardPic, PictureKind::Card, CardArtContext(derived ? source->second : pool.Name, card));
     }
   }
   for (const RelicType& kind : content.Relics) {

@@ -1,9 +1,12 @@
-// Card art: the pool's palette and motif behind the card's telling glyph, large and soft; and the
-// six characters' pictures, their person before their pool's motif.
+// Card art: the pool's palette and pattern behind the motifs of what the card does; and the six
+// characters' pictures, their person before their pool's pattern.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 
+#include "app/art/card_motifs.hpp"
+#include "app/art/card_traits.hpp"
 #include "app/art/painters.hpp"
 
 namespace dw::art {
@@ -111,16 +114,52 @@ void Ground(Easel& e, const PoolLook& p) {
   (it == Patterns().end() ? Swirls : it->second)(e, p);
 }
 
+// How often the words name a blow: a flurry shows that many blades.
+int Blows(const std::string& words) {
+  int blows = 0;
+  for (const char* blow : {"斩击", "群攻"})
+    for (auto at = words.find(blow); at != std::string::npos; at = words.find(blow, at + 1)) ++blows;
+  return std::clamp(blows, 1, 3);
+}
+
+int Repeats(Easel& e, const std::string& motif, const std::string& words) {
+  if (motif == "blade" || motif == "sweep") return Blows(words);
+  if (motif == "flame") return words.find("墙") != std::string::npos ? 5 : e.random.Range(1, 3);
+  return e.random.Range(1, motif == "vial" ? 3 : 2);
+}
+
+// The pool's colours turned a little toward a hue of the card's own, so that two cards of a pool
+// that show the same motif still differ in colour.
+PoolLook OwnColours(PoolLook p, const std::string& name) {
+  const std::uint32_t hash = NameHash(name);
+  const Rgb own = FromHsv(static_cast<float>(hash % 360) / 360, 0.65f, 0.9f);
+  p.base = Scale(Mix(p.base, own, 0.3f), 0.75f + static_cast<float>((hash >> 9) % 60) / 100);  // and a lighter or darker ground
+  p.accent = Mix(p.accent, own, 0.3f);
+  p.glow = Mix(p.glow, own, 0.2f);
+  return p;
+}
+
 }  // namespace
 
-void PaintCard(Easel& e, const Looks& looks, const std::string& name, const std::string& pool) {
-  const PoolLook p = looks.Pool(pool);
+void PaintCard(Easel& e, const Looks& looks, const std::string& name, const std::string& context) {
+  const CardTraits traits = ReadCardArtContext(context);
+  const PoolLook p = OwnColours(looks.Pool(traits.pool), name);
   Ground(e, p);
-  // The glyph: first a wide soft bloom of it, then the glyph itself a little blurred.
-  const Point c = e.At(0.5f + e.Draw(-0.05f, 0.05f), 0.52f);
-  const std::string glyph = looks.TellingGlyph(name);
-  DrawGlyph(e, glyph, c, e.unit * 0.62f, Paint::Solid(p.glow), e.unit * 0.05f, 0.7f, Blend::Add);
-  DrawGlyph(e, glyph, c, e.unit * 0.6f, Paint::Linear({c.x, c.y - e.unit * 0.3f}, Lighter(p.glow, 0.7f), {c.x, c.y + e.unit * 0.3f}, p.accent), e.unit * 0.006f, 0.9f);
+  const std::string& words = traits.words;
+  const std::vector<std::string> motifs = CardMotifs(name, words, 2);
+  // The telling motif large, off the centre by the name; a second one small in a corner across.
+  const float side = e.random.Range(0, 1) == 0 ? -1.0f : 1.0f;
+  const Pose main{e.At(0.5f + side * e.Draw(0.02f, 0.14f), e.Draw(0.46f, 0.56f)), e.unit * e.Draw(0.36f, 0.44f), e.Draw(-0.6f, 0.6f)};
+  PaintMotif(e, motifs.front(), main, p, Repeats(e, motifs.front(), words));
+  if (motifs.size() > 1) {
+    const Pose second{e.At(0.5f - side * 0.32f, e.random.Range(0, 1) == 0 ? 0.26f : 0.74f), e.unit * 0.2f, e.Draw(-0.5f, 0.5f)};
+    PaintMotif(e, motifs[1], second, p, 1);
+  }
+  // The painter's seal: the card's telling glyph, small in a lower corner.
+  const Point seal = e.At(side < 0 ? 0.88f : 0.12f, 0.86f);
+  const float r = e.unit * 0.08f;
+  Fill(e.canvas, RoundRect({seal.x - r, seal.y - r, seal.x + r, seal.y + r}, r * 0.25f), Paint::Solid({0.68f, 0.14f, 0.12f}, 0.8f), 1);
+  DrawGlyph(e, looks.TellingGlyph(name), seal, r * 1.3f, Paint::Solid({1.0f, 0.93f, 0.85f}, 0.95f));
 }
 
 void PaintCharacter(Easel& e, const Looks& looks, const std::string& pool) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/art/card_traits.hpp"
 #include "app/art/listing.hpp"
 #include "engine/data_files.hpp"
 #include "game/content/content.hpp"
@@ -15,7 +16,8 @@ using Entry = std::tuple<std::string, std::string, PictureKind, std::string>;
 
 std::set<Entry> Entries(const std::vector<ListedPicture>& listing) {
   std::set<Entry> entries;
-  for (const ListedPicture& p : listing) entries.insert({p.list, p.name, p.kind, p.context});
+  for (const ListedPicture& p : listing)  // a card's context is its pool, then its words
+    entries.insert({p.list, p.name, p.kind, p.kind == PictureKind::Card ? ReadCardArtContext(p.context).pool : p.context});
   return entries;
 }
 
