@@ -24,8 +24,8 @@ EnemyTraits TraitsOf(std::uint32_t nameSeed, Rgb domain) {
   t.horns = chance(0.4f) ? 1 + static_cast<int>(r.RangeF(0, 2.99f)) : 0;
   t.spikes = chance(0.4f) ? 3 + static_cast<int>(r.RangeF(0, 3.99f)) : 0;
   t.orbs = chance(0.45f) ? 2 + static_cast<int>(r.RangeF(0, 3.99f)) : 0;
-  t.crown = !t.horns && chance(0.35f);
-  t.halo = !t.crown && chance(0.3f);
+  t.bun = !t.horns && chance(0.35f);
+  t.halo = !t.bun && chance(0.3f);
   t.band = chance(0.4f);
   return t;
 }
@@ -73,14 +73,8 @@ Shape Features(const EnemyTraits& t, const Easel& e, Point top, Point eyes) {
                                     {x + side * u * (0.06f + 0.03f * static_cast<float>(i)), top.y - u * 0.15f}, 10),
                              u * 0.03f, u * 0.006f));
     }
-  if (t.crown) {
-    std::vector<Point> corners = {{top.x - u * 0.1f, top.y + u * 0.02f}, {top.x + u * 0.1f, top.y + u * 0.02f}};
-    for (int i = 4; i >= 0; --i) {
-      const float x = top.x - u * 0.1f + u * 0.05f * static_cast<float>(i);
-      corners.push_back({x, top.y - u * (i % 2 ? 0.05f : 0.1f)});
-    }
-    parts.push_back(Polygon(corners));
-  }
+  // A bun pinned on the head, not a crown: the battle crowns the main enemy itself.
+  if (t.bun) parts.push_back(Union({Circle({top.x, top.y - u * 0.03f}, u * 0.06f), Stroke({{top.x - u * 0.11f, top.y - u * 0.07f}, {top.x + u * 0.11f, top.y + u * 0.01f}}, u * 0.018f)}));
   if (t.halo) parts.push_back(Ring({top.x, top.y - u * 0.07f}, u * 0.1f, u * 0.018f));
   for (int i = 0; i < t.spikes; ++i) {
     const float y = eyes.y + u * (0.06f + 0.07f * static_cast<float>(i)), x = eyes.x + u * 0.16f;

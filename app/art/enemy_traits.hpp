@@ -17,7 +17,7 @@ struct EnemyTraits {
   bool mirrored = false;
   Rgb body, accent;   // the body's own colour and that of its features
   int horns = 0, spikes = 0, orbs = 0;  // 0 = none
-  bool crown = false, halo = false, band = false;
+  bool bun = false, halo = false, band = false;
 };
 
 // The same name always gives the same traits; `domain` is the colour of the figure's tower.
@@ -29,7 +29,7 @@ Shape Posed(const Shape& shape, const EnemyTraits& traits, float w, float h);
 // Where the point `p` of the unposed body stands once posed.
 Point PosedPoint(Point p, const EnemyTraits& traits, float w, float h);
 
-// The features the traits name: horns, a crown or a halo on the head's `top`, a band below its
+// The features the traits name: horns, a bun or a halo on the head's `top`, a band below its
 // `eyes`, spines down its back, sparks around it.
 Shape Features(const EnemyTraits& traits, const Easel& e, Point top, Point eyes);
 

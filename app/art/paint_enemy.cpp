@@ -234,7 +234,7 @@ void PaintEnemy(Easel& e, const Looks& looks, const std::string& name, const std
   std::vector<Point> eyes;
   for (Point eye : plain.eyes) eyes.push_back(PosedPoint(eye, traits, e.w, e.h));
   // The head is where the eyes are (the body's middle top when it has none); its top is the
-  // body's first inked point straight above it, low enough that a crown or horns stay on the canvas.
+  // body's first inked point straight above it, low enough that a bun or horns stay on the canvas.
   Point eyesAt = eyes.empty() ? Point{(body.bounds.x0 + body.bounds.x1) / 2, body.bounds.y0 + e.unit * 0.1f} : Point{};
   for (Point eye : eyes) eyesAt = {eyesAt.x + eye.x / static_cast<float>(eyes.size()), eyesAt.y + eye.y / static_cast<float>(eyes.size())};
   Point top = eyesAt;
