@@ -106,7 +106,9 @@ void PaintCorridor(Easel& e, const Stage& s) {
   for (int i = 1; i <= 4; ++i) {  // ceiling lights, nearer ones larger
     const float k = static_cast<float>(i) / 5;
     const Point p{far.x + (e.w * 0.5f - far.x) * k, far.y - fh - (far.y - fh) * k};
-    Glow(e.canvas, Ellipse(p, e.unit * 0.03f * (1 + k * 3), e.unit * 0.008f * (1 + k * 3)), Mix(palette::kMoon, s.tint, 0.3f), e.unit * 0.06f * (1 + k), 0.5f);
+    const float hw = e.unit * 0.025f * (1 + k * 3), hh = e.unit * 0.005f * (1 + k * 3);
+    Glow(e.canvas, RoundRect({p.x - hw, p.y - hh, p.x + hw, p.y + hh}, hh), Mix(palette::kMoon, s.tint, 0.3f), e.unit * 0.03f * (1 + k), 0.3f);
+    Fill(e.canvas, RoundRect({p.x - hw, p.y - hh, p.x + hw, p.y + hh}, hh), Paint::Solid(Lighter(palette::kMoon, 0.5f), 0.9f), 1);
   }
   Fill(e.canvas, RoundRect({far.x - fw, far.y - fh, far.x + fw, far.y + fh}, 2), Paint::Solid(palette::kInk), 1);
   Glow(e.canvas, RoundRect({far.x - fw * 0.6f, far.y - fh * 0.9f, far.x + fw * 0.6f, far.y + fh}, 2), s.tint, e.unit * 0.1f, 0.5f);
