@@ -171,11 +171,4 @@ void PaintCharacter(Easel& e, const Looks& looks, const std::string& pool) {
   PaintPortrait(e, look, {0.5f, 0.06f, 1.0f});
 }
 
-void PaintEndScene(Easel& e, const Looks& looks, const std::string& name) {
-  const auto scene = looks.endScenes.find(name);
-  PaintScene(e, looks.Scene(scene != looks.endScenes.end() ? scene->second : name));
-  const auto companion = looks.characters.find("梦行");
-  PaintPortrait(e, looks.Portrait(companion != looks.characters.end() ? companion->second : name), {0.5f, 0.25f, 1.1f});
-}
-
 }  // namespace dw::art

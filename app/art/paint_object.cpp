@@ -449,9 +449,4 @@ void PaintObject(Easel& e, const std::string& object, Rgb tint, const std::strin
   Orb(e, c, s, tint, name);
 }
 
-void PaintInset(Easel& e, const Looks& looks, const std::string& name) {
-  const Rgb tint = looks.Domain("", name);
-  PaintObject(e, looks.Object(name), Mix(tint, palette::kViolet, 0.3f), looks.TellingGlyph(name), {0.3f, 0.1f, 0.7f, 0.9f});
-}
-
 }  // namespace dw::art

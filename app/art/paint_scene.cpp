@@ -1,9 +1,11 @@
 // Scenes: a sky, the motif of the place, mist and light; every motif in the same dusk.
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "app/art/painters.hpp"
+#include "app/art/reframe.hpp"
 
 namespace dw::art {
 
@@ -47,7 +49,7 @@ void Window(Easel& e, Bounds b, Rgb light, float strength) {
 
 void Corridor(Easel& e, const SceneLook& s) {
   Sky(e, s, 0.55f);
-  const Point vanish = e.At(0.5f, 0.45f);
+  const Point vanish = e.At(e.Draw(0.34f, 0.66f), e.Draw(0.36f, 0.5f));
   const float ww = e.w * 0.09f, wh = e.h * 0.13f;
   // Floor and ceiling run to the far end; walls on both sides.
   Fill(e.canvas, Polygon({{0, e.h}, {e.w, e.h}, {vanish.x + ww, vanish.y + wh}, {vanish.x - ww, vanish.y + wh}}),
@@ -87,11 +89,13 @@ void Room(Easel& e, const SceneLook& s) {
   Fill(e.canvas, Polygon({{0, 0}, {e.w, 0}, {e.w, e.h * 0.7f}, {0, e.h * 0.7f}}),
        Paint::Linear({0, 0}, Darker(s.sky, 0.3f), {e.w, e.h * 0.7f}, Mix(s.sky, s.light, 0.12f)).Mottled(0.1f, e.unit / 6, e.NextSeed()), 1);
   Floor(e, s, 0.7f);
-  Window(e, {e.w * 0.58f, e.h * 0.12f, e.w * 0.84f, e.h * 0.5f}, s.light, 0.9f);
+  // The window's place on the wall is the room's own.
+  const float wx = e.Draw(0.44f, 0.62f), ww = e.Draw(0.2f, 0.3f);
+  Window(e, {e.w * wx, e.h * 0.12f, e.w * (wx + ww), e.h * 0.5f}, s.light, 0.9f);
   // The light from the window falls through the air and across the floor.
-  Fill(e.canvas, Polygon({{e.w * 0.58f, e.h * 0.12f}, {e.w * 0.84f, e.h * 0.12f}, {e.w * 0.7f, e.h}, {e.w * 0.3f, e.h}}),
+  Fill(e.canvas, Polygon({{e.w * wx, e.h * 0.12f}, {e.w * (wx + ww), e.h * 0.12f}, {e.w * (wx + ww * 0.5f), e.h}, {e.w * (wx - 0.28f), e.h}}),
        Paint::Linear({0, e.h * 0.12f}, s.light, {0, e.h}, s.light, 0.1f, 0.02f), e.unit * 0.06f, Blend::Add);
-  Fill(e.canvas, Polygon({{e.w * 0.58f, e.h * 0.7f}, {e.w * 0.84f, e.h * 0.7f}, {e.w * 0.7f, e.h}, {e.w * 0.3f, e.h}}), Paint::Solid(s.light, 0.12f), e.unit * 0.03f);
+  Fill(e.canvas, Polygon({{e.w * wx, e.h * 0.7f}, {e.w * (wx + ww), e.h * 0.7f}, {e.w * (wx + ww * 0.5f), e.h}, {e.w * (wx - 0.28f), e.h}}), Paint::Solid(s.light, 0.12f), e.unit * 0.03f);
   // A bed with a folded blanket, and a curtain.
   const Bounds bed{e.w * 0.08f, e.h * 0.55f, e.w * 0.5f, e.h * 0.78f};
   Fill(e.canvas, RoundRect({bed.x0, bed.y0 + e.h * 0.05f, bed.x1, bed.y1 + e.h * 0.08f}, e.unit * 0.02f), Paint::Solid(Darker(s.ground, 0.3f)), 1.5f);
@@ -392,6 +396,12 @@ void Throne(Easel& e, const SceneLook& s) {
 void Void(Easel& e, const SceneLook& s) {
   Wash(e.canvas, Paint::Radial(e.At(0.5f, 0.55f), e.unit * 0.9f, Mix(s.sky, s.light, 0.15f), palette::kInk));
   Stars(e, 20, 0, 1, Mix(s.light, palette::kMoon, 0.5f));
+  // One pool of light on a floor no one sees the edge of: where the dark is stood in.
+  const Point pool = e.At(e.Draw(0.35f, 0.65f), 0.8f);
+  Fill(e.canvas, Polygon({{pool.x - e.w * 0.05f, 0}, {pool.x + e.w * 0.05f, 0}, {pool.x + e.w * 0.22f, pool.y}, {pool.x - e.w * 0.22f, pool.y}}),
+       Paint::Linear({0, 0}, s.light, {0, pool.y}, s.light, 0.04f, 0.16f), e.unit * 0.04f, Blend::Add);
+  Glow(e.canvas, Ellipse(pool, e.w * 0.22f, e.h * 0.07f), s.light, e.unit * 0.12f, 0.35f);
+  Fill(e.canvas, Ellipse(pool, e.w * 0.22f, e.h * 0.07f), Paint::Radial(pool, e.w * 0.22f, Mix(s.light, palette::kMoon, 0.4f), s.sky, 0.55f, 0.1f), 4);
   Mist(e, 0.4f, 0.9f, Mix(s.sky, s.light, 0.2f), 0.25f);
 }
 
@@ -410,6 +420,10 @@ const std::map<std::string, Motif>& Motifs() {
 void PaintScene(Easel& e, const SceneLook& look) {
   const auto it = Motifs().find(look.motif);
   (it == Motifs().end() ? Dream : it->second)(e, look);
+  // Places that share a motif are seen from their own spot: the name picks the view.
+  static constexpr View kViews[] = {{false, 1, 0.5f, 0.5f},  {true, 1, 0.5f, 0.5f},     {false, 1.35f, 0.25f, 0.6f},
+                                    {true, 1.35f, 0.25f, 0.6f}, {false, 1.4f, 0.75f, 0.4f}, {true, 1.4f, 0.75f, 0.4f}};
+  Reframe(e.canvas, kViews[e.seed % std::size(kViews)]);
   // Softened a little, as paint is: no edge of the scene as sharp as the figures before it.
   Soften(e.canvas, e.unit * 0.002f);
 }
