@@ -79,7 +79,9 @@ Silhouette Core(Easel& e) {
     const Point p{c.x + std::cos(a) * reach, c.y + std::sin(a) * reach};
     parts.push_back(RoundRect({p.x - side, p.y - side, p.x + side, p.y + side}, 2));
   }
-  parts.push_back(Ring(c, e.unit * e.Draw(0.33f, 0.4f), e.unit * e.Draw(0.015f, 0.04f)));
+  // Drawn one by one: the order of a call's arguments differs between compilers.
+  const float band = e.unit * e.Draw(0.015f, 0.04f), ring = e.unit * e.Draw(0.33f, 0.4f);
+  parts.push_back(Ring(c, ring, band));
   return {Union(std::move(parts)), {c}, 0.08f};
 }
 
